@@ -1,0 +1,23 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace vibrano {
+
+// The number a field's text begins with (dimensionless; the field gives the
+// unit). Blanks, tabs and line feeds are skipped anywhere, even between
+// digits; a sign, digits, one period, and an exponent with E or D are read;
+// &H and &O read a hexadecimal or octal integer. Reading stops at the first
+// character that cannot continue the number; no number reads as 0. A value
+// beyond the range of a double reads as +-infinity, one too small as 0.
+double parse_number(std::string_view text);
+
+// The two fixed-decimal patterns the window and the report print with.
+enum class Pattern { OneDecimal /* "0.0" */, TwoDecimals /* "0.00" */ };
+
+// `value` (any unit) as text: at least one digit before the point, exactly
+// one or two after it, halfway cases rounded away from zero, a period as the
+// decimal point whatever the locale, a minus sign for a negative value.
+std::string format_fixed(double value, Pattern pattern);
+
+} // namespace vibrano

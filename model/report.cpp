@@ -1,0 +1,41 @@
+#include "model/report.h"
+
+#include "model/number_text.h"
+
+#include <cmath>
+
+namespace vibrano {
+namespace {
+
+std::string two(double value) { return format_fixed(value, Pattern::TwoDecimals); }
+
+} // namespace
+
+float total_energy(const OscillatorState& state) {
+    return float(double(state.stiffness) * state.ampl * state.ampl / 2);
+}
+
+ReportTexts report_texts(const OscillatorState& s) {
+    // omega and the phase stay 0 where they cannot be known (no period yet, or
+    // a mass at rest at the centre).
+    double omega = 0, phase = 0;
+    if (std::fabs(s.period) > 0.0001) {
+        omega = 6.2832 / s.period;
+        const float limit = 0.0001f; // the limits are compared as 32-bit floats
+        if (s.xo > limit) phase = std::atan(-double(s.vo) / (s.xo * omega));
+        else if (s.xo < -limit) phase = 3.14159 + std::atan(-double(s.vo) / (s.xo * omega));
+        else if (s.vo < 0) phase = 1.57;
+        else if (s.vo > 0) phase = -1.57;
+    }
+    const std::string amplitude = two(std::fabs(s.ampl));
+    const char cr = '\r';
+
+    ReportTexts texts;
+    texts.summary = "amplitude = " + amplitude + " m" + cr + "vmax = " + two(s.vmax) + " m/s" + cr +
+                    "amax = " + two(s.amax) + " m/s^2" + cr + "period = " + two(s.period) + " s" +
+                    cr + "total energy = " + two(total_energy(s)) + " J";
+    texts.equation = "x(t) = " + amplitude + " cos (" + two(omega) + " t + " + two(phase) + " )";
+    return texts;
+}
+
+} // namespace vibrano

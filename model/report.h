@@ -1,0 +1,21 @@
+#pragma once
+#include "model/state.h"
+
+#include <string>
+
+namespace vibrano {
+
+struct ReportTexts {
+    std::string summary;  // five lines joined by a carriage return (character 13)
+    std::string equation; // x(t) = A cos (w t + phi ), one line
+};
+
+// The total energy k*A^2/2 of the undamped oscillation, J, in single precision.
+float total_energy(const OscillatorState& state);
+
+// The report of the oscillation as the last load and run left the state:
+// amplitude (m), peak speed (m/s), peak acceleration (m/s^2), period (s) and
+// energy (J), and the closed form that starts from xo and vo. Changes nothing.
+ReportTexts report_texts(const OscillatorState& state);
+
+} // namespace vibrano

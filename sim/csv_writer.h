@@ -1,0 +1,34 @@
+#pragma once
+#include "model/run.h"
+
+#include <cstdio>
+#include <array>
+#include <cstddef>
+
+namespace vibrano {
+
+// Writes a run as CSV rows "t,x,v,a,turning". Numbers are in the shortest form
+// that reads back to the same double, so the file is exact and compact.
+class CsvWriter {
+public:
+    explicit CsvWriter(std::FILE* out);
+    ~CsvWriter();
+    CsvWriter(const CsvWriter&) = delete;
+    CsvWriter& operator=(const CsvWriter&) = delete;
+
+    void header();
+    void row(const RunSample& sample);
+    void flush();
+    // False once anything failed to reach the output (a full disk, a closed pipe).
+    bool ok() const;
+
+private:
+    void text(const char* s, std::size_t n);
+    void number(double value);
+
+    std::FILE* out_;
+    std::array<char, 1 << 16> buffer_;
+    std::size_t used_ = 0;
+};
+
+} // namespace vibrano

@@ -1,0 +1,14 @@
+#pragma once
+#include <QStringList>
+
+#include <cstdio>
+
+namespace vibrano {
+
+// vibrano-sim: loads the parameters as RESET does, runs the model's run
+// arithmetic and prints the run as CSV, or the report with --report.
+// Returns the exit code: 0 done, 1 the output could not be written or the
+// motion outgrew the range of numbers, 2 refused parameters or bad usage.
+int run_sim(const QStringList& arguments, std::FILE* out, std::FILE* err);
+
+} // namespace vibrano
