@@ -1,0 +1,12 @@
+#include "screen/main_window.h"
+#include "screen/toolkit.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    vibrano::toolkit::install_font_substitutes();
+    vibrano::Form1 form;
+    form.show();
+    return app.exec();
+}

@@ -1,0 +1,30 @@
+#include "screen/graph.h"
+
+#include <QSaveFile>
+
+namespace vibrano {
+
+void prepare_run(Surface& graph, double span) {
+    graph.Scale(0, 500, span, -500);
+    graph.Line(0, 0, span, 0, graph_colour::axis);
+}
+
+void clear_graph(Surface& graph) { graph.Cls(); }
+
+void turning_marker(Surface& graph, double t) { graph.Line(t, -500, t, 500, graph_colour::axis); }
+
+void plot(Surface& graph, double t, double y, QColor colour) { graph.PSet(t, y, colour); }
+
+QString save_graph(const Surface& graph, const QString& path) {
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) return file.errorString();
+    if (!graph.image().save(&file, "BMP")) {
+        file.cancelWriting();
+        return file.errorString().isEmpty() ? QStringLiteral("the image could not be written")
+                                            : file.errorString();
+    }
+    if (!file.commit()) return file.errorString();
+    return {};
+}
+
+} // namespace vibrano

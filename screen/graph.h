@@ -1,0 +1,31 @@
+#pragma once
+#include "screen/surface.h"
+
+#include <QString>
+
+namespace vibrano {
+
+// The time graph: x is simulated time in s from 0 to the span, y runs from
+// 500 at the top to -500 at the bottom.
+namespace graph_colour {
+const QColor axis(100, 100, 100);
+const QColor x(255, 0, 0);
+const QColor v(0, 0, 255);
+const QColor a(0, 0, 0);
+} // namespace graph_colour
+
+// The graph with a time span of `span` s and its grey time axis, without clearing.
+void prepare_run(Surface& graph, double span);
+// Empties the graph, axis included.
+void clear_graph(Surface& graph);
+// A grey vertical line at time t (s): a turning point.
+void turning_marker(Surface& graph, double t);
+// One point of a trace at time t (s), ordinate y (graph units).
+void plot(Surface& graph, double t, double y, QColor colour);
+
+// Writes the graph as a Windows bitmap at `path`, replacing any file there
+// only once the new one is complete. Returns an empty string, or the reason
+// it could not be written.
+QString save_graph(const Surface& graph, const QString& path);
+
+} // namespace vibrano

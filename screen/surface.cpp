@@ -1,0 +1,97 @@
+#include "screen/surface.h"
+
+#include <QPainter>
+
+#include <algorithm>
+#include <cmath>
+
+namespace vibrano {
+namespace {
+
+// Far outside any surface, yet safe for the rasteriser's integer arithmetic.
+constexpr double far_out = 30000;
+
+int pixel_of(double p) { return int(std::floor(std::clamp(p, -far_out, far_out))); }
+
+// The pixels whose centres lie in [a, b): a box's edges on whole pixels.
+int first_pixel(double a) { return int(std::ceil(std::clamp(a, -far_out, far_out) - 0.5)); }
+
+void fill_rows(QImage& image, const QRect& box, QRgb colour) {
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
+        std::fill(row + box.left(), row + box.right() + 1, colour);
+    }
+}
+
+} // namespace
+
+Surface::Surface(QSize size, QColor background)
+    : image_(size, QImage::Format_RGB32), background_(background), fill_(Qt::black),
+      scale_(size) {
+    image_.fill(background_);
+}
+
+void Surface::Scale(double x1, double y1, double x2, double y2) {
+    scale_ = UserScale(image_.size(), x1, y1, x2, y2);
+}
+
+void Surface::Cls() {
+    image_.fill(background_);
+    touched(image_.rect());
+}
+
+void Surface::Line(double x1, double y1, double x2, double y2, QColor colour) {
+    const QPointF a = scale_.to_pixel(x1, y1), b = scale_.to_pixel(x2, y2);
+    const QPoint pa(pixel_of(a.x()), pixel_of(a.y())), pb(pixel_of(b.x()), pixel_of(b.y()));
+    QPainter p(&image_);
+    p.setPen(QPen(colour, 0));
+    p.drawLine(pa, pb);
+    touched(QRect(pa, pb).normalized());
+}
+
+void Surface::Box(double x1, double y1, double x2, double y2, QColor colour) {
+    const QPointF a = scale_.to_pixel(x1, y1), b = scale_.to_pixel(x2, y2);
+    const int left = first_pixel(std::min(a.x(), b.x())), right = first_pixel(std::max(a.x(), b.x()));
+    const int top = first_pixel(std::min(a.y(), b.y())), bottom = first_pixel(std::max(a.y(), b.y()));
+    const QRect box = QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)) & image_.rect();
+    if (box.isEmpty()) return;
+    // Outline and fill share the colour wherever this program draws a box, so
+    // it is filled row by row; the strip draws 146 of them every step.
+    fill_rows(image_, box, colour.rgb());
+    if (fill_ != colour && box.width() > 2 && box.height() > 2)
+        fill_rows(image_, box.adjusted(1, 1, -1, -1), fill_.rgb());
+    touched(box);
+}
+
+void Surface::Circle(double x, double y, double r, QColor colour) {
+    const QPointF c = scale_.to_pixel(x, y);
+    const double radius = std::fabs(scale_.x_length(r));
+    const QRectF bounds(c.x() - radius, c.y() - radius, 2 * radius, 2 * radius);
+    if (!bounds.intersects(QRectF(image_.rect().adjusted(-1, -1, 1, 1)))) return;
+    QPainter p(&image_);
+    p.setPen(QPen(colour, 0));
+    p.setBrush(fill_);
+    p.drawEllipse(c, radius, radius);
+    touched(bounds.toAlignedRect().adjusted(-1, -1, 1, 1));
+}
+
+void Surface::PSet(double x, double y, QColor colour) {
+    const QPointF a = scale_.to_pixel(x, y);
+    const int i = pixel_of(a.x()), j = pixel_of(a.y());
+    if (!image_.rect().contains(i, j)) return;
+    image_.setPixel(i, j, colour.rgb());
+    touched(QRect(i, j, 1, 1));
+}
+
+QRect Surface::take_dirty() {
+    const QRect dirty = dirty_;
+    dirty_ = QRect();
+    return dirty;
+}
+
+void Surface::touched(const QRect& pixels) {
+    dirty_ |= pixels & image_.rect();
+    if (on_change) on_change();
+}
+
+} // namespace vibrano

@@ -1,0 +1,46 @@
+#pragma once
+#include "screen/user_scale.h"
+
+#include <QColor>
+#include <QImage>
+#include <QRect>
+
+#include <functional>
+
+namespace vibrano {
+
+// A raster drawing surface with persistent drawing: every operation goes into
+// an image of the surface's size, in the user coordinates set by Scale.
+// Whatever falls outside the image is clipped. The widget that shows the
+// image hears of each change through `on_change` and asks for the changed
+// rectangle with take_dirty().
+class Surface {
+public:
+    Surface(QSize size, QColor background);
+
+    void Scale(double x1, double y1, double x2, double y2);
+    void Cls();
+    void Line(double x1, double y1, double x2, double y2, QColor colour);
+    // A rectangle with these corners, outlined in `colour` and filled with FillColor.
+    void Box(double x1, double y1, double x2, double y2, QColor colour);
+    // A circle of radius r (x units), outlined in `colour`, filled with FillColor.
+    void Circle(double x, double y, double r, QColor colour);
+    void PSet(double x, double y, QColor colour);
+    void FillColor(QColor colour) { fill_ = colour; }
+
+    const QImage& image() const { return image_; }
+    const UserScale& scale() const { return scale_; }
+    QRect take_dirty();
+    std::function<void()> on_change;
+
+private:
+    void touched(const QRect& pixels);
+
+    QImage image_;
+    QColor background_;
+    QColor fill_;
+    UserScale scale_;
+    QRect dirty_;
+};
+
+} // namespace vibrano

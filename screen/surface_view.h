@@ -1,0 +1,34 @@
+#pragma once
+#include "screen/surface.h"
+
+#include <QElapsedTimer>
+#include <QWidget>
+
+namespace vibrano {
+
+// Shows a Surface's image. The image may change hundreds of times a second;
+// the screen gets it at most once per display frame, with only the changed
+// rectangle repainted, and always with the newest drawing.
+class SurfaceView : public QWidget {
+    Q_OBJECT
+public:
+    SurfaceView(QSize size, QColor background, QWidget* parent = nullptr);
+
+    Surface& surface() { return surface_; }
+    const Surface& surface() const { return surface_; }
+
+    static constexpr int frame_ms = 16;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    void changed();
+    void show_frame();
+
+    Surface surface_;
+    QElapsedTimer since_frame_;
+    bool frame_pending_ = false;
+};
+
+} // namespace vibrano

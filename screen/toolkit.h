@@ -1,0 +1,30 @@
+#pragma once
+#include <QString>
+
+#include <string>
+
+class QWidget;
+
+namespace vibrano::toolkit {
+
+// Layout is given in twips (1/1440 inch): 15 twips a pixel at 96 dpi.
+int twips_to_pixels(int twips, const QWidget* on);
+int pixels_to_twips(int pixels, const QWidget* on);
+
+// Places `w` at (left, top) with the given size, all in twips, inside its parent.
+void place(QWidget* w, int left, int top, int width, int height);
+
+// Processes every pending window event (clicks, keys, repaints) and returns.
+void yield();
+
+// Ends the program at once, closing every window without asking.
+void end();
+
+// A caption's carriage returns (character 13) start new lines.
+QString caption(const std::string& text);
+
+// Makes "Bookman Old Style" and "Arial" resolve to metric-compatible faces
+// where the system has neither, so the layout holds.
+void install_font_substitutes();
+
+} // namespace vibrano::toolkit

@@ -1,0 +1,24 @@
+#pragma once
+#include <QPointF>
+#include <QSize>
+
+namespace vibrano {
+
+// A drawing surface's user coordinates: the left edge is x1, the right x2,
+// the top y1 and the bottom y2, linear in between (y2 < y1 points y upward).
+// Maps user units to pixel positions of a surface of the given size; pixel
+// (i, j) covers [i, i+1) x [j, j+1).
+class UserScale {
+public:
+    UserScale(QSize pixels, double x1, double y1, double x2, double y2);
+    explicit UserScale(QSize pixels); // one unit a pixel, origin top left
+
+    QPointF to_pixel(double x, double y) const;
+    double x_length(double units) const; // a length along x, in pixels
+
+private:
+    QSize size_;
+    double x1_, y1_, x2_, y2_;
+};
+
+} // namespace vibrano
