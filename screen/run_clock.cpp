@@ -3,6 +3,8 @@
 #include <QEventLoop>
 #include <QTimer>
 
+#include <algorithm>
+
 namespace vibrano {
 
 RunClock::RunClock() { wall_.start(); }
@@ -12,8 +14,9 @@ double RunClock::elapsed() const { return wall_.nsecsElapsed() * 1e-9; }
 void RunClock::keep_pace(double t) {
     const qint64 ahead_ns = qint64(t * 1e9) - wall_.nsecsElapsed();
     if (ahead_ns <= 0) return;
+    const qint64 wait_ns = std::max(ahead_ns, frame_ns);
     QEventLoop wait;
-    QTimer::singleShot(int((ahead_ns + 999'999) / 1'000'000), Qt::PreciseTimer, &wait,
+    QTimer::singleShot(int((wait_ns + 999'999) / 1'000'000), Qt::PreciseTimer, &wait,
                        &QEventLoop::quit);
     wait.exec();
 }
