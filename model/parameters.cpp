@@ -57,10 +57,18 @@ std::optional<ParameterError> load_parameters(OscillatorState& state,
     if ((next.mass < 0) != (next.stiffness < 0))
         return refuse(StiffnessField, "the spring constant and the mass must have the same sign.");
     derive(next);
-    if (!all_finite(next))
-        return refuse(next.stiffness / next.mass > 1 ? StiffnessField : MassField,
-                      "the spring is too stiff or too soft for this mass; the motion "
-                      "cannot be computed.");
+    if (!all_finite(next)) {
+        if (!std::isfinite(next.stiffness / next.mass))
+            return refuse(StiffnessField, "the spring is too stiff for this mass; the motion "
+                                          "cannot be computed.");
+        // Otherwise the amplitude, the peak acceleration or the energy is too
+        // large: name the start value that makes most of the amplitude.
+        const bool by_xo = double(next.xo) * next.xo >=
+                           double(next.mass) * next.vo * next.vo / next.stiffness;
+        return refuse(by_xo ? DisplacementField : VelocityField,
+                      "the motion is too large for this spring and mass; its amplitude, peak "
+                      "acceleration or energy would go beyond 3.4e38.");
+    }
     state = next;
     return std::nullopt;
 }

@@ -207,7 +207,6 @@ void Form1::closeEvent(QCloseEvent* event) {
         return;
     }
     event->accept();
-    toolkit::end();
 }
 
 } // namespace vibrano

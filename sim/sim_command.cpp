@@ -14,6 +14,8 @@
 namespace vibrano {
 namespace {
 
+constexpr std::uint64_t longest_default_run = 100'000'000; // iterations: 200,000 s simulated
+
 struct SimOptions {
     std::array<std::string, 4> texts{"5", "3", "1", "0"}; // the window's start values
     int friction = 0;
@@ -114,9 +116,19 @@ int run_sim(const QStringList& arguments, std::FILE* out, std::FILE* err) {
         return 2;
     }
 
+    Run run(state);
+    // A very soft spring on a heavy mass has a span of years; filling it would
+    // print without end, so such a run must say how long it is to be.
+    if (!options.steps && run.span() / Run::dt > longest_default_run) {
+        std::fprintf(err,
+                     "vibrano-sim: filling the graph span of %s s would take more than %llu "
+                     "iterations; give --steps.\n",
+                     format_fixed(run.span(), Pattern::OneDecimal).c_str(),
+                     static_cast<unsigned long long>(longest_default_run));
+        return 2;
+    }
     CsvWriter csv(out);
     if (!options.report) csv.header();
-    Run run(state);
     for (std::uint64_t n = 1; options.steps ? n <= *options.steps : run.time() < run.span(); ++n) {
         if (!run.move(state, options.friction)) {
             csv.flush();

@@ -8,7 +8,8 @@ namespace vibrano {
 // vibrano-sim: loads the parameters as RESET does, runs the model's run
 // arithmetic and prints the run as CSV, or the report with --report.
 // Returns the exit code: 0 done, 1 the output could not be written or the
-// motion outgrew the range of numbers, 2 refused parameters or bad usage.
+// motion outgrew the range of numbers, 2 refused parameters, bad usage, or a
+// graph span too long to fill without --steps.
 int run_sim(const QStringList& arguments, std::FILE* out, std::FILE* err);
 
 } // namespace vibrano

@@ -1,0 +1,300 @@
+#!/usr/bin/env python3
+"""End-to-end test of the vibrano program.
+
+Starts the real binary on a private Xvfb server in a fresh working directory
+and drives it with mouse clicks as a user would: RESET, SAVE (disabled by
+RESET), RUN, about two seconds of running, STOP, SAVE, REPORT, QUIT. Checks
+that only the second SAVE writes Graph.bmp, with the graph's size and the
+traces' colours, that REPORT opens the "REPORT" window, and that QUIT ends the
+program with exit code 0.
+
+usage: user_session.py VIBRANO_BINARY [DIRECTORY_FOR_FAILURE_SCREENSHOT]
+"""
+
+import collections
+import ctypes
+import os
+import select
+import signal
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+from pathlib import Path
+
+SCREEN_SIZE = (1280, 1024)
+DPI = 96  # the server is started with this resolution; Qt lays out in it
+TWIPS_PER_INCH = 1440
+
+# The main window's layout in twips; every position is relative to its container.
+FRAME1_SIZE = (11415, 7815)  # centred across, a third of the free height above it
+FRAME2_AT = (120, 5640)  # inside Frame1
+FRAME3_AT = (8040, 510)  # inside Frame2
+BUTTONS = {  # inside Frame3: left, top, width, height
+    "RESET": (120, 240, 1215, 375),
+    "RUN": (1320, 240, 1575, 375),
+    "STOP": (120, 600, 1215, 375),
+    "QUIT": (1320, 600, 1560, 360),
+    "SAVE": (120, 960, 1215, 375),
+    "REPORT": (1320, 960, 1575, 375),
+}
+GRAPH_SIZE = (11175, 3015)
+
+RED, BLUE, BLACK = (255, 0, 0), (0, 0, 255), (0, 0, 0)
+AXIS_GREY, WHITE = (100, 100, 100), (255, 255, 255)
+GRAPH_COLOURS = {"red x trace": RED, "blue v trace": BLUE, "black acceleration trace": BLACK,
+                 "grey axis": AXIS_GREY, "white background": WHITE}
+
+WINDOW_TIMEOUT = 20  # seconds; only to keep a broken run from hanging
+ACTION_TIMEOUT = 10
+
+
+class Failure(Exception):
+    pass
+
+
+def pixels(twips):
+    """Twips to pixels, rounded the way the program places each control."""
+    return int(twips * DPI / TWIPS_PER_INCH + 0.5)
+
+
+def twips(pixel_count):
+    return int(pixel_count * TWIPS_PER_INCH / DPI + 0.5)
+
+
+def button_centres(window_x, window_y, window_width, window_height):
+    frame1_left = (twips(window_width) - FRAME1_SIZE[0]) // 2
+    frame1_top = (twips(window_height) - FRAME1_SIZE[1]) // 3
+    box_x = window_x + pixels(frame1_left) + pixels(FRAME2_AT[0]) + pixels(FRAME3_AT[0])
+    box_y = window_y + pixels(frame1_top) + pixels(FRAME2_AT[1]) + pixels(FRAME3_AT[1])
+    return {name: (box_x + pixels(left) + pixels(width) // 2,
+                   box_y + pixels(top) + pixels(height) // 2)
+            for name, (left, top, width, height) in BUTTONS.items()}
+
+
+def wait_for(what, timeout, probe, still_alive=None):
+    """Polls probe() until it returns something true; fails after timeout seconds."""
+    deadline = time.monotonic() + timeout
+    while True:
+        result = probe()
+        if result:
+            return result
+        if still_alive:
+            still_alive()
+        if time.monotonic() > deadline:
+            raise Failure(f"{what} did not happen within {timeout} s")
+        time.sleep(0.05)
+
+
+def die_with_parent():
+    # Runs in the child before exec: if this script is killed (a test timeout),
+    # the server and the program go with it.
+    PR_SET_PDEATHSIG = 1
+    ctypes.CDLL(None).prctl(PR_SET_PDEATHSIG, signal.SIGKILL)
+
+
+def start_xvfb(log):
+    read_end, write_end = os.pipe()
+    server = subprocess.Popen(
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "%dx%dx24" % SCREEN_SIZE,
+         "-dpi", str(DPI), "-nolisten", "tcp", "-noreset"],
+        pass_fds=(write_end,), stdin=subprocess.DEVNULL, stdout=log, stderr=log,
+        preexec_fn=die_with_parent)
+    os.close(write_end)
+    number = b""
+    deadline = time.monotonic() + WINDOW_TIMEOUT
+    try:
+        while not number.endswith(b"\n"):
+            ready, _, _ = select.select([read_end], [], [], max(0.0, deadline - time.monotonic()))
+            chunk = os.read(read_end, 16) if ready else b""
+            if not chunk:
+                raise Failure("Xvfb did not report a display number (is Xvfb installed?)")
+            number += chunk
+    finally:
+        os.close(read_end)
+    return server, ":" + number.decode().strip()
+
+
+class Session:
+    def __init__(self, binary, scratch):
+        self.binary = binary
+        self.scratch = scratch
+        self.workdir = scratch / "work"
+        self.workdir.mkdir()
+        self.xvfb = None
+        self.program = None
+        self.env = None
+        self.program_log = scratch / "vibrano.log"
+
+    def xdotool(self, *args):
+        return subprocess.run(["xdotool", *args], env=self.env, capture_output=True, text=True,
+                              timeout=ACTION_TIMEOUT)
+
+    def windows(self, *search):
+        found = self.xdotool("search", "--onlyvisible", *search)
+        return found.stdout.split() if found.returncode == 0 else []
+
+    def program_output(self):
+        try:
+            return self.program_log.read_text(errors="replace").strip()
+        except OSError:
+            return ""
+
+    def ensure_running(self):
+        code = self.program.poll()
+        if code is not None:
+            raise Failure(f"vibrano ended unexpectedly with exit code {code}")
+
+    def click(self, name, at):
+        self.ensure_running()
+        x, y = at[name]
+        done = self.xdotool("mousemove", str(x), str(y), "click", "1")
+        if done.returncode != 0:
+            raise Failure(f"xdotool could not click {name} at ({x}, {y}): {done.stderr.strip()}")
+
+    def start(self):
+        server_log = open(self.scratch / "xvfb.log", "wb")
+        self.xvfb, display = start_xvfb(server_log)
+        runtime = self.scratch / "runtime"
+        runtime.mkdir(mode=0o700)
+        self.env = {k: v for k, v in os.environ.items()
+                    if not k.startswith("QT_") and k not in ("WAYLAND_DISPLAY", "XAUTHORITY")}
+        self.env.update(DISPLAY=display, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=str(runtime))
+        with open(self.program_log, "wb") as log:
+            self.program = subprocess.Popen(
+                [self.binary], cwd=self.workdir, env=self.env, stdin=subprocess.DEVNULL,
+                stdout=log, stderr=subprocess.STDOUT, preexec_fn=die_with_parent)
+
+    def stop(self):
+        for process in (self.program, self.xvfb):
+            if process and process.poll() is None:
+                process.kill()
+                process.wait(timeout=ACTION_TIMEOUT)
+
+    def screenshot(self, directory):
+        if not (self.xvfb and self.xvfb.poll() is None and directory):
+            return
+        target = Path(directory) / "e2e_failure.xwd"
+        shot = subprocess.run(["xwd", "-root", "-silent", "-out", str(target)], env=self.env,
+                              capture_output=True, timeout=ACTION_TIMEOUT)
+        if shot.returncode == 0:
+            print(f"screenshot at failure: {target} (convert with: convert xwd:{target} shot.png)")
+
+    def play(self):
+        self.start()
+        main = wait_for("the main window appearing", WINDOW_TIMEOUT,
+                        lambda: self.windows("--class", "vibrano"), self.ensure_running)[0]
+        geometry = dict(line.split("=", 1) for line in
+                        self.xdotool("getwindowgeometry", "--shell", main).stdout.split())
+        x, y, width, height = (int(geometry[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
+        if (width, height) != SCREEN_SIZE:
+            raise Failure(f"the main window is {width}x{height}, it should cover the "
+                          f"{SCREEN_SIZE[0]}x{SCREEN_SIZE[1]} screen")
+        at = button_centres(x, y, width, height)
+
+        graph_file = self.workdir / "Graph.bmp"
+        self.click("RESET", at)
+        self.click("SAVE", at)  # RESET has disabled SAVE: this click must write nothing
+        self.click("RUN", at)
+        time.sleep(2)  # the user watches the run for a while
+        self.click("STOP", at)
+        if graph_file.exists():
+            raise Failure("Graph.bmp was written while SAVE should be disabled (after RESET)")
+
+        self.click("SAVE", at)
+        wait_for("Graph.bmp appearing after SAVE", ACTION_TIMEOUT, graph_file.exists,
+                 self.ensure_running)
+        check_graph(graph_file)
+
+        self.click("REPORT", at)
+        wait_for('a window titled "REPORT" appearing after REPORT', ACTION_TIMEOUT,
+                 lambda: self.windows("--name", "^REPORT$"), self.ensure_running)
+
+        self.click("QUIT", at)
+        try:
+            code = self.program.wait(timeout=ACTION_TIMEOUT)
+        except subprocess.TimeoutExpired:
+            raise Failure(f"vibrano was still running {ACTION_TIMEOUT} s after QUIT") from None
+        if code != 0:
+            raise Failure(f"vibrano ended with exit code {code} after QUIT, expected 0")
+
+
+def read_bmp(path):
+    """Returns (width, height, rows top-down as lists of (r, g, b))."""
+    data = path.read_bytes()
+    if data[:2] != b"BM" or len(data) < 54:
+        raise Failure(f"{path.name} is not a BMP file (starts with {data[:2]!r})")
+    pixel_offset, header_size = struct.unpack_from("<II", data, 10)
+    width, height, _planes, bits, compression = struct.unpack_from("<iiHHI", data, 18)
+    if bits not in (24, 32) or compression not in (0, 3):
+        raise Failure(f"{path.name}: unexpected {bits} bits per pixel, compression {compression}")
+    masks = (0xFF0000, 0x00FF00, 0x0000FF)
+    if compression == 3:  # bit fields: the masks follow the 40-byte header
+        masks = struct.unpack_from("<III", data, 54)
+    shifts = [(m & -m).bit_length() - 1 if m else 0 for m in masks]
+    step = bits // 8
+    stride = (width * bits + 31) // 32 * 4
+    rows_stored = abs(height)
+    if pixel_offset + stride * rows_stored > len(data):
+        raise Failure(f"{path.name} is cut short: {len(data)} bytes")
+    rows = []
+    for stored in range(rows_stored):
+        start = pixel_offset + stored * stride
+        row = data[start:start + width * step]
+        values = (int.from_bytes(row[i:i + step], "little") for i in range(0, len(row), step))
+        rows.append([tuple((v & m) >> s for m, s in zip(masks, shifts)) for v in values])
+    if height > 0:  # stored bottom-up
+        rows.reverse()
+    return width, rows_stored, rows
+
+
+def check_graph(path):
+    width, height, rows = read_bmp(path)
+    expected = (pixels(GRAPH_SIZE[0]), pixels(GRAPH_SIZE[1]))
+    if (width, height) != expected:
+        raise Failure(f"{path.name} is {width}x{height} pixels, expected {expected[0]}x{expected[1]}")
+    counts = collections.Counter(colour for row in rows for colour in row)
+    missing = [name for name, colour in GRAPH_COLOURS.items() if colour not in counts]
+    if missing:
+        common = ", ".join(f"{c} x{n}" for c, n in counts.most_common(8))
+        raise Failure(f"{path.name} lacks the {', '.join(missing)}; its commonest colours: {common}")
+    # The run starts at the start displacement, the largest of the run: the red
+    # trace begins at the top left of the graph.
+    red_rows = [y for y, row in enumerate(rows) if RED in row[:4]]
+    if not red_rows or min(red_rows) > height // 10:
+        raise Failure(f"{path.name}: the red trace does not begin at the top left "
+                      f"(red rows in the first columns: {red_rows[:10]})")
+
+
+def main():
+    if len(sys.argv) not in (2, 3):
+        print(__doc__.strip().splitlines()[-1], file=sys.stderr)
+        return 2
+    binary = os.path.abspath(sys.argv[1])
+    screenshot_dir = sys.argv[2] if len(sys.argv) == 3 else None
+
+    def terminate(signum, _frame):
+        raise Failure(f"interrupted by signal {signum}")
+    signal.signal(signal.SIGTERM, terminate)
+
+    with tempfile.TemporaryDirectory(prefix="vibrano-e2e-") as scratch:
+        session = Session(binary, Path(scratch))
+        try:
+            session.play()
+        except (Failure, OSError, subprocess.SubprocessError) as problem:
+            print(f"FAIL: {problem}", file=sys.stderr)
+            session.screenshot(screenshot_dir)
+            output = session.program_output()
+            if output:
+                print("vibrano's output:\n" + output, file=sys.stderr)
+            return 1
+        finally:
+            session.stop()
+    print("PASS: RESET, SAVE (refused), RUN, STOP, SAVE (Graph.bmp checked), REPORT and QUIT "
+          "work on a real X server")
+    return 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,158 @@
+#include "loaded_state.h"
+
+#include "model/oscillator.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+#include <initializer_list>
+#include <string>
+
+namespace vibrano {
+namespace {
+
+using testing::loaded;
+
+struct DerivedCase {
+    const char* name;
+    std::array<std::string, 4> texts;
+    float mass, stiffness, xo, vo;
+    double vmax;   // to within 5e-8 where written with 7 decimals
+    float ampl;    // single precision, exact
+    float amax;    // single precision, exact
+    double period; // to within 5e-8
+    double span;   // exact
+    double start;  // strip position of xo, exact
+};
+
+const DerivedCase derived_cases[] = {
+    {"start values", {"5", "3", "1", "0"}, 5, 3, 1, 0,
+     0.7745967, 1.0f, 0.6f, 8.1115763, 48, 372},
+    {"second set", {"2", "8", "0.5", "-1"}, 2, 8, 0.5f, -1,
+     1.4142136, 0.70710677f, 2.828427f, 3.1416, 18, 372 * 0.5 / double(0.70710677f)},
+    {"negative xo", {"5", "3", "-1", "0"}, 5, 3, -1, 0,
+     0.7745967, 1.0f, 0.6f, 8.1115763, 48, -372},
+    {"comma in the mass", {"1,5", "3", "1", "0"}, 1, 3, 1, 0,
+     1.7320508, 1.0f, 3.0f, 3.6276072, 21, 372},
+    {"both negative", {"-2", "-8", "0.5", "-1"}, -2, -8, 0.5f, -1,
+     1.4142136, 0.70710677f, 2.828427f, 3.1416, 18, 372 * 0.5 / double(0.70710677f)},
+};
+
+TEST(LoadParameters, DerivesEveryQuantity) {
+    for (const DerivedCase& c : derived_cases) {
+        SCOPED_TRACE(c.name);
+        const OscillatorState s = loaded(c.texts);
+        EXPECT_EQ(s.mass, c.mass);
+        EXPECT_EQ(s.stiffness, c.stiffness);
+        EXPECT_EQ(s.xo, c.xo);
+        EXPECT_EQ(s.vo, c.vo);
+        EXPECT_NEAR(s.vmax, c.vmax, 5e-8);
+        EXPECT_EQ(s.ampl, c.ampl);
+        EXPECT_EQ(s.amax, double(c.amax)); // the product rounded to single precision
+        EXPECT_NEAR(s.period, c.period, 5e-8);
+        EXPECT_EQ(graph_span(s), c.span);
+        EXPECT_EQ(strip_position(s, s.xo), c.start);
+    }
+}
+
+TEST(LoadParameters, ExactValuesOfTheStartAndTheSecondSet) {
+    const OscillatorState start = loaded({"5", "3", "1", "0"});
+    EXPECT_EQ(start.amax, 0.6000000238418579); // 0.6 in single precision
+    EXPECT_EQ(start.vmax, std::sqrt(0.6));
+    EXPECT_NEAR(37.69908 * std::sqrt(5.0 / 3.0), 48.669303, 5e-7); // floored to 48 above
+
+    const OscillatorState second = loaded({"2", "8", "0.5", "-1"});
+    EXPECT_EQ(second.vmax, std::sqrt(2.0));
+    EXPECT_EQ(second.period, 3.1416); // 6.2832, not 2 pi, times 0.5
+}
+
+TEST(GraphSpan, IsNeverZeroForAStiffSpring) {
+    // The floor of 37.69908 * sqrt(1 / 3e6) is 0: the unfloored span is kept.
+    const OscillatorState s = loaded({"1", "3e6", "1", "0"});
+    EXPECT_NEAR(graph_span(s), 37.69908 * std::sqrt(1 / 3e6), 1e-12);
+    EXPECT_GT(graph_span(s), 0.02);
+}
+
+TEST(StripPosition, ScalesTheAmplitudeToTheHalfWidth) {
+    const OscillatorState s = loaded({"2", "8", "0.5", "-1"});
+    EXPECT_EQ(strip_position(s, s.ampl), 372);
+    EXPECT_EQ(strip_position(s, -s.ampl), -372);
+    EXPECT_EQ(strip_position(s, 0), 0);
+}
+
+TEST(LoadParameters, ZeroAmplitudeIsAMassAtRest) {
+    const OscillatorState s = loaded({"5", "3", "0", "0"});
+    EXPECT_EQ(s.ampl, 0);
+    EXPECT_EQ(s.vmax, 0);
+    EXPECT_EQ(s.amax, 0);
+    EXPECT_EQ(strip_position(s, 0), 0);
+    EXPECT_EQ(strip_position(s, 0.25), 0); // never an infinity or NaN
+    EXPECT_EQ(graph_ordinate(0, maxi(s.ampl, s.vmax, s.amax)), 0);
+}
+
+struct Refusal {
+    const char* name;
+    std::array<std::string, 4> texts;
+    std::initializer_list<int> fields; // the fields that may rightly be named
+};
+
+const Refusal refusals[] = {
+    {"mass 0", {"0", "3", "1", "0"}, {MassField}},
+    {"mass of no number", {"kg", "3", "1", "0"}, {MassField}},
+    {"mass too small for a float", {"1e-50", "3", "1", "0"}, {MassField}},
+    {"k 0", {"5", "0", "1", "0"}, {StiffnessField}},
+    {"negative mass", {"-5", "3", "1", "0"}, {MassField, StiffnessField}},
+    {"negative k", {"5", "-3", "1", "0"}, {MassField, StiffnessField}},
+    {"mass beyond a float", {"1e400", "3", "1", "0"}, {MassField}},
+    {"k beyond a float", {"5", "&H1000000000000000000000000000000000", "1", "0"}, {StiffnessField}},
+    {"xo beyond a float", {"5", "3", "1e39", "0"}, {DisplacementField}},
+    {"vo beyond a float", {"5", "3", "1", "-4e38"}, {VelocityField}},
+    {"k/m beyond a float", {"1e-30", "1e30", "1", "0"}, {MassField, StiffnessField}},
+    {"amplitude beyond a float", {"1", "1e-30", "0", "1e30"},
+     {VelocityField, StiffnessField, MassField}},
+    {"peak acceleration beyond a float", {"1", "1e10", "1e30", "0"},
+     {DisplacementField, StiffnessField}},
+    // k, ampl and amax all fit; only the energy k*A^2/2 does not. The mass
+    // plays no part, so naming it would send the user the wrong way.
+    {"energy beyond a float", {"1", "1", "1e20", "0"}, {DisplacementField, StiffnessField}},
+};
+
+std::string describe(const OscillatorState& s) {
+    return "mass " + std::to_string(s.mass) + " k " + std::to_string(s.stiffness) + " xo " +
+           std::to_string(s.xo) + " vo " + std::to_string(s.vo) + " ampl " + std::to_string(s.ampl) +
+           " vmax " + std::to_string(s.vmax) + " amax " + std::to_string(s.amax) + " period " +
+           std::to_string(s.period);
+}
+
+TEST(LoadParameters, RefusalLeavesTheStateUntouchedAndNamesTheField) {
+    for (const Refusal& r : refusals) {
+        SCOPED_TRACE(r.name);
+        // A state that a RESET and a run have filled, so that any write shows.
+        OscillatorState state = loaded({"2", "8", "0.5", "-1"});
+        state.stopped = true;
+        state.vmax = 1.5;
+        unsigned char before[sizeof state];
+        std::memcpy(before, &state, sizeof state);
+
+        const auto error = load_parameters(state, r.texts);
+        ASSERT_TRUE(error);
+        EXPECT_EQ(std::memcmp(before, &state, sizeof state), 0) << describe(state);
+
+        bool rightful = false;
+        for (int f : r.fields) rightful |= error->field == f;
+        EXPECT_TRUE(rightful) << "named " << field_label(error->field) << ": " << error->message;
+        EXPECT_NE(error->message.find(field_label(error->field)), std::string::npos)
+            << error->message;
+    }
+}
+
+TEST(LoadParameters, FieldLabels) {
+    EXPECT_EQ(field_label(MassField), "Mass [kg]");
+    EXPECT_EQ(field_label(StiffnessField), "k [N/m]");
+    EXPECT_EQ(field_label(DisplacementField), "xo [m]");
+    EXPECT_EQ(field_label(VelocityField), "vo [m/s]");
+}
+
+} // namespace
+} // namespace vibrano

@@ -1,0 +1,298 @@
+#include "sim/sim_command.h"
+
+#include "model/oscillator.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <cstdio>
+#include <initializer_list>
+#include <string>
+#include <sys/wait.h>
+#include <vector>
+
+namespace vibrano {
+namespace {
+
+struct Outcome {
+    int code;
+    std::string out, err;
+};
+
+std::string contents(std::FILE* file) {
+    std::rewind(file);
+    std::string text;
+    char buf[1 << 14];
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, file)) > 0;) text.append(buf, n);
+    std::fclose(file);
+    return text;
+}
+
+Outcome sim(const std::vector<std::string>& args) {
+    QStringList list{"vibrano-sim"};
+    for (const std::string& a : args) list << QString::fromStdString(a);
+    std::FILE* out = std::tmpfile();
+    std::FILE* err = std::tmpfile();
+    const int code = run_sim(list, out, err);
+    return {code, contents(out), contents(err)};
+}
+
+std::vector<std::string> lines(const std::string& text) {
+    std::vector<std::string> result;
+    std::size_t start = 0;
+    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
+        result.push_back(text.substr(start, end - start));
+    EXPECT_EQ(start, text.size()) << "the last line has no line feed";
+    return result;
+}
+
+struct Row {
+    double t, x, v, a;
+    int turning;
+};
+
+Row parse_row(const std::string& line) {
+    Row row{};
+    double* fields[4] = {&row.t, &row.x, &row.v, &row.a};
+    const char* p = line.data();
+    const char* end = line.data() + line.size();
+    for (double* field : fields) {
+        auto [next, ec] = std::from_chars(p, end, *field);
+        EXPECT_TRUE(ec == std::errc() && next < end && *next == ',') << line;
+        p = next + 1;
+    }
+    auto [next, ec] = std::from_chars(p, end, row.turning);
+    EXPECT_TRUE(ec == std::errc() && next == end && (row.turning == 0 || row.turning == 1)) << line;
+    return row;
+}
+
+const std::string header = "t,x,v,a,turning";
+
+enum class Out { Empty, Csv, Usage };
+enum class Err { Empty, Refusal, Usage, Message };
+
+struct ExitCase {
+    const char* name;
+    std::vector<std::string> args;
+    int code;
+    Out out;
+    Err err;
+};
+
+const ExitCase exit_cases[] = {
+    {"start values", {}, 0, Out::Csv, Err::Empty},
+    {"help", {"--help"}, 0, Out::Usage, Err::Empty},
+    {"short help", {"-h"}, 0, Out::Usage, Err::Empty},
+    {"mass 0", {"--mass", "0"}, 2, Out::Empty, Err::Refusal},
+    {"opposite signs", {"--k", "-3"}, 2, Out::Empty, Err::Refusal},
+    {"xo beyond a float", {"--x0", "1e39"}, 2, Out::Empty, Err::Refusal},
+    {"unknown option", {"--mas", "5"}, 2, Out::Empty, Err::Usage},
+    {"stray argument", {"5"}, 2, Out::Empty, Err::Usage},
+    {"option without its value", {"--mass"}, 2, Out::Empty, Err::Usage},
+    {"negative steps", {"--steps", "-1"}, 2, Out::Empty, Err::Usage},
+    {"fractional steps", {"--steps", "1.5"}, 2, Out::Empty, Err::Usage},
+    {"steps with letters", {"--steps", "10x"}, 2, Out::Empty, Err::Usage},
+    {"empty steps", {"--steps", ""}, 2, Out::Empty, Err::Usage},
+    {"steps beyond 64 bits", {"--steps", "99999999999999999999999"}, 2, Out::Empty, Err::Usage},
+    {"every 0", {"--every", "0"}, 2, Out::Empty, Err::Usage},
+    {"every with a blank", {"--every", " 2"}, 2, Out::Empty, Err::Usage},
+    {"unknown friction", {"--friction", "strong"}, 2, Out::Empty, Err::Usage},
+    {"motion outgrows the numbers", {"--k", "3e6", "--mass", "1", "--steps", "1000"}, 1, Out::Csv,
+     Err::Message},
+    {"motion outgrows the numbers, report", {"--k", "3e6", "--mass", "1", "--steps", "1000", "--report"},
+     1, Out::Empty, Err::Message},
+    // A span of about 3.8e31 s: the default run would never end.
+    {"span too long to fill", {"--mass", "1e30", "--k", "1e-30"}, 2, Out::Empty, Err::Message},
+    {"span too long, given steps", {"--mass", "1e30", "--k", "1e-30", "--steps", "2"}, 0, Out::Csv,
+     Err::Empty},
+};
+
+bool starts_with(const std::string& text, const std::string& start) {
+    return text.compare(0, start.size(), start) == 0;
+}
+
+TEST(SimCommand, ExitCodesAndStreams) {
+    for (const ExitCase& c : exit_cases) {
+        SCOPED_TRACE(c.name);
+        const Outcome o = sim(c.args);
+        EXPECT_EQ(o.code, c.code) << o.err;
+        switch (c.out) {
+        case Out::Empty: EXPECT_EQ(o.out, ""); break;
+        case Out::Csv: EXPECT_TRUE(starts_with(o.out, header + "\n")) << o.out.substr(0, 80); break;
+        case Out::Usage: EXPECT_TRUE(starts_with(o.out, "Usage: vibrano-sim")) << o.out; break;
+        }
+        const bool usage = o.err.find("\nUsage: vibrano-sim") != std::string::npos;
+        switch (c.err) {
+        case Err::Empty: EXPECT_EQ(o.err, ""); break;
+        case Err::Usage: EXPECT_TRUE(starts_with(o.err, "vibrano-sim: ") && usage) << o.err; break;
+        case Err::Refusal:
+        case Err::Message: EXPECT_TRUE(starts_with(o.err, "vibrano-sim: ") && !usage) << o.err; break;
+        }
+    }
+}
+
+TEST(SimCommand, RefusalPrintsTheModelsMessage) {
+    const std::array<std::string, 4> texts[] = {
+        {"0", "3", "1", "0"}, {"5", "-3", "1", "0"}, {"5", "3", "1e39", "0"}, {"1", "1", "1e20", "0"}};
+    for (const auto& t : texts) {
+        OscillatorState state;
+        const auto error = load_parameters(state, t);
+        ASSERT_TRUE(error);
+        const Outcome o = sim({"--mass", t[0], "--k", t[1], "--x0", t[2], "--v0", t[3]});
+        EXPECT_EQ(o.code, 2);
+        EXPECT_EQ(o.err, "vibrano-sim: " + error->message + "\n");
+        EXPECT_EQ(o.out, "");
+    }
+}
+
+TEST(SimCommand, FirstRowsOfTheStartValues) {
+    const Outcome o = sim({"--steps", "3"});
+    ASSERT_EQ(o.code, 0) << o.err;
+    const std::vector<std::string> l = lines(o.out);
+    ASSERT_EQ(l.size(), 4u);
+    EXPECT_EQ(l[0], header);
+    const Row first = parse_row(l[1]);
+    EXPECT_EQ(first.t, 0.002);
+    EXPECT_NEAR(first.x, 0.9999988000007, 5e-14);
+    EXPECT_NEAR(first.v, -0.0011999993277, 5e-14);
+    EXPECT_EQ(first.a, double(-0.6f) * first.x); // the acceleration at the new displacement
+    EXPECT_EQ(first.turning, 1);                  // a start at rest on the positive side
+    EXPECT_EQ(parse_row(l[2]).turning, 0);
+    EXPECT_EQ(parse_row(l[3]).turning, 0);
+}
+
+TEST(SimCommand, DefaultRunFillsTheGraphSpan) {
+    struct Case { std::vector<std::string> args; double span; };
+    const Case cases[] = {
+        {{}, 48},
+        {{"--mass", "2", "--k", "8", "--x0", "0.5", "--v0", "-1"}, 18},
+        {{"--mass", "1", "--k", "3e6"}, 37.69908 * std::sqrt(1 / 3e6)}, // unfloored: below 1 s
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.span);
+        const Outcome o = sim(c.args);
+        ASSERT_EQ(o.code, 0) << o.err;
+        const std::vector<std::string> l = lines(o.out);
+        ASSERT_GE(l.size(), 3u);
+        // The run goes on while t < span: the last row reaches it, the one before does not.
+        EXPECT_GE(parse_row(l.back()).t, c.span * (1 - 1e-12));
+        EXPECT_LT(parse_row(l[l.size() - 2]).t, c.span);
+        if (c.span == 48) {
+            EXPECT_EQ(l.size() - 1, 24000u);
+        }
+    }
+}
+
+TEST(SimCommand, EveryKeepsEveryNthIteration) {
+    const std::vector<std::string> base = {"--x0", "-0.5", "--v0", "1", "--friction", "low",
+                                           "--steps", "20"};
+    const std::vector<std::string> all = lines(sim(base).out);
+    ASSERT_EQ(all.size(), 21u);
+
+    auto with_every = [&](const char* n) {
+        std::vector<std::string> args = base;
+        args.insert(args.end(), {"--every", n});
+        const Outcome o = sim(args);
+        EXPECT_EQ(o.code, 0) << o.err;
+        return lines(o.out);
+    };
+    const std::vector<std::string> third = with_every("3");
+    const std::vector<std::string> expected = {header, all[3], all[6], all[9], all[12], all[15], all[18]};
+    EXPECT_EQ(third, expected);
+    EXPECT_EQ(with_every("21"), std::vector<std::string>{header});
+    EXPECT_EQ(lines(sim({"--steps", "0"}).out), std::vector<std::string>{header});
+}
+
+TEST(SimCommand, OptionTextsReadAsTheWindowReadsItsFields) {
+    struct Case { std::vector<std::string> a, b; };
+    const Case cases[] = {
+        {{"--x0=-0.5"}, {"--x0", "-0.5"}},
+        {{"--mass", "1 2"}, {"--mass", "12"}},
+        {{"--k", "3,5"}, {"--k", "3"}},
+        {{"--v0", "&H2"}, {"--v0", "2.0"}},
+        {{"--v0", "0.5m/s"}, {"--v0", "0.5"}},
+        {{"--friction", "none"}, {}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> a = c.a, b = c.b;
+        a.insert(a.end(), {"--steps", "50"});
+        b.insert(b.end(), {"--steps", "50"});
+        const Outcome oa = sim(a), ob = sim(b);
+        EXPECT_EQ(oa.code, 0) << oa.err;
+        EXPECT_EQ(oa.out, ob.out) << c.a[0] << ' ' << (c.a.size() > 1 ? c.a[1] : "");
+    }
+}
+
+TEST(SimCommand, ReportJustAfterReset) {
+    const Outcome o = sim({"--mass", "2", "--k", "8", "--x0", "0.5", "--v0", "-1", "--steps", "0",
+                           "--report"});
+    EXPECT_EQ(o.code, 0) << o.err;
+    EXPECT_EQ(o.out, "amplitude = 0.71 m\nvmax = 1.41 m/s\namax = 2.83 m/s^2\nperiod = 3.14 s\n"
+                     "total energy = 2.00 J\nx(t) = 0.71 cos (2.00 t + 0.79 )\n");
+    EXPECT_EQ(o.err, "");
+}
+
+TEST(SimCommand, ReportAfterARunShowsTheRaisedPeaks) {
+    // w dt = 2.05 is just too coarse for the step: each swing grows, and the
+    // run lifts amax far past its formula value.
+    const std::array<std::string, 4> texts = {"1", "1.05e6", "0.01", "0"};
+    const std::vector<std::string> args = {"--mass", texts[0], "--k", texts[1], "--x0", texts[2],
+                                           "--v0", texts[3], "--report", "--steps"};
+    auto with_steps = [&](const char* n) {
+        std::vector<std::string> a = args;
+        a.push_back(n);
+        const Outcome o = sim(a);
+        EXPECT_EQ(o.code, 0) << o.err;
+        return o.out;
+    };
+    const std::string after_run = with_steps("20");
+    EXPECT_NE(after_run, with_steps("0"));
+
+    OscillatorState state;
+    ASSERT_FALSE(load_parameters(state, texts));
+    vibrano::Run run(state);
+    for (int n = 0; n < 20; ++n) {
+        ASSERT_TRUE(run.move(state, 0));
+        run.advance(state);
+    }
+    ReportTexts report = report_texts(state);
+    for (char& c : report.summary)
+        if (c == '\r') c = '\n';
+    EXPECT_EQ(after_run, report.summary + "\n" + report.equation + "\n");
+}
+
+// The built program, for what only it has: its exit status and its own stdout.
+int program_status(const std::string& args) {
+    const int status = std::system((std::string(VIBRANO_SIM_PROGRAM) + args + " >/dev/null 2>&1").c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+TEST(SimProgram, ExitStatus) {
+    struct Case { const char* args; int status; };
+    const Case cases[] = {
+        {" --steps 10", 0},
+        {" --help", 0},
+        {" --mass 0", 2},
+        {" --nope", 2},
+        {" --every x", 2},
+        {" --k 3e6 --mass 1 --steps 1000", 1},
+    };
+    for (const Case& c : cases) EXPECT_EQ(program_status(c.args), c.status) << c.args;
+}
+
+TEST(SimProgram, WritesWhatRunSimWrites) {
+    const std::string command = std::string(VIBRANO_SIM_PROGRAM) + " --x0 -0.25 --v0 0.5 --steps 200 --every 7";
+    std::FILE* pipe = popen(command.c_str(), "r");
+    ASSERT_TRUE(pipe);
+    std::string text;
+    char buf[4096];
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, pipe)) > 0;) text.append(buf, n);
+    EXPECT_EQ(pclose(pipe), 0);
+    EXPECT_EQ(text, sim({"--x0", "-0.25", "--v0", "0.5", "--steps", "200", "--every", "7"}).out);
+}
+
+} // namespace
+} // namespace vibrano
