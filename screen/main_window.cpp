@@ -20,6 +20,7 @@ namespace {
 using toolkit::place;
 
 const QColor panel_grey(128, 128, 128);
+constexpr int strip_width = 11160, strip_height = 2160; // twips
 const QColor control_pink(255, 192, 255);
 
 QFont bookman(double points) {
@@ -93,8 +94,9 @@ void Form1::build() {
     Frame1 = panel(this, panel_grey);
     place(Frame1, 240, 600, 11415, 7815);
 
-    Picture1 = new SurfaceView(pixel_size(this, 11160, 2160), palette().color(QPalette::Button), Frame1);
-    place(Picture1, 120, 120, 11160, 2160);
+    Picture1 = new SurfaceView(pixel_size(this, strip_width, strip_height),
+                               palette().color(QPalette::Button), Frame1);
+    place(Picture1, 120, 120, strip_width, strip_height);
     Picture2 = new SurfaceView(pixel_size(this, 11175, 3015), Qt::white, Frame1);
     place(Picture2, 120, 2400, 11175, 3015);
     Picture1->setFocusPolicy(Qt::StrongFocus);
@@ -159,7 +161,8 @@ void Form1::load() {
     const int height = toolkit::pixels_to_twips(screen_area.height(), this);
     place(Frame1, (width - 11415) / 2, (height - 7815) / 3, 11415, 7815);
 
-    state.half = std::int16_t((11160 / 2) / 15);
+    // Fifteen twips make one strip unit both ways: 372 for the laid-out strip.
+    state.half = std::int16_t((strip_width / 2) / 15);
     set_strip_scale(Picture1->surface(), state.half);
 
     state.ampl = 20; // the graph's span until the first run
