@@ -5,7 +5,7 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
-  qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev
+  qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev libfmt-dev
   xvfb xauth xdotool x11-utils
   fonts-urw-base35 fonts-liberation2 fontconfig
   python3

@@ -1,11 +1,12 @@
 #include "sim/csv_writer.h"
 
-#include <charconv>
+#include "sim/shortest_number.h"
+
 #include <cstring>
 
 namespace vibrano {
 namespace {
-constexpr std::size_t longest_row = 4 * 25 + 4; // four doubles at most 24 characters each
+constexpr std::size_t longest_row = 4 * shortest_number_size + 6; // four numbers, ",,,", ",1\n"
 } // namespace
 
 CsvWriter::CsvWriter(std::FILE* out) : out_(out) {}
@@ -19,21 +20,20 @@ void CsvWriter::text(const char* s, std::size_t n) {
 
 void CsvWriter::header() { text("t,x,v,a,turning\n", 16); }
 
-void CsvWriter::number(double value) {
-    used_ = std::to_chars(buffer_.data() + used_, buffer_.data() + buffer_.size(), value).ptr -
-            buffer_.data();
-}
-
 void CsvWriter::row(const RunSample& s) {
     if (buffer_.size() - used_ < longest_row) flush();
-    number(s.t);
-    text(",", 1);
-    number(s.x);
-    text(",", 1);
-    number(s.v);
-    text(",", 1);
-    number(s.accel);
-    text(s.turning ? ",1\n" : ",0\n", 3);
+    // Straight into the buffer: the numbers are most of a run's cost, and
+    // write_shortest gives std::to_chars' bytes several times as fast.
+    char* out = buffer_.data() + used_;
+    out = write_shortest(out, s.t);
+    *out++ = ',';
+    out = write_shortest(out, s.x);
+    *out++ = ',';
+    out = write_shortest(out, s.v);
+    *out++ = ',';
+    out = write_shortest(out, s.accel);
+    std::memcpy(out, s.turning ? ",1\n" : ",0\n", 3);
+    used_ = out + 3 - buffer_.data();
 }
 
 void CsvWriter::flush() {

@@ -24,7 +24,6 @@ public:
 
 private:
     void text(const char* s, std::size_t n);
-    void number(double value);
 
     std::FILE* out_;
     std::array<char, 1 << 16> buffer_;

@@ -1,0 +1,52 @@
+// Runs the window's RUN with the start values for a while on whatever display
+// it is given (scripts/measure-realtime starts one), then reports how closely
+// simulated time kept to the wall clock and how much CPU the run took.
+#include "model/run.h"
+#include "screen/main_window.h"
+#include "screen/run_controller.h"
+#include "screen/toolkit.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QPushButton>
+#include <QTimer>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <cstdlib>
+
+namespace {
+double cpu_seconds() {
+    rusage use{};
+    getrusage(RUSAGE_SELF, &use);
+    return use.ru_utime.tv_sec + use.ru_stime.tv_sec + (use.ru_utime.tv_usec + use.ru_stime.tv_usec) * 1e-6;
+}
+} // namespace
+
+int main(int argc, char* argv[]) {
+    QApplication app(argc, argv);
+    vibrano::toolkit::install_font_substitutes();
+    const int seconds = argc > 1 ? std::atoi(argv[1]) : 10;
+
+    vibrano::Form1 form;
+    form.show();
+    long iterations = 0;
+    form.runs().after_iteration = [&](int n) { iterations = n; };
+
+    QElapsedTimer wall;
+    double cpu_start = 0;
+    QTimer::singleShot(500, [&] {
+        QTimer::singleShot(seconds * 1000, [&] { form.cdStop->click(); });
+        wall.start();
+        cpu_start = cpu_seconds();
+        form.cdRun->click(); // returns when the run ends
+        const double elapsed = wall.nsecsElapsed() * 1e-9;
+        const double cpu = cpu_seconds() - cpu_start;
+        const double simulated = iterations * vibrano::Run::dt;
+        std::printf("wall %.3f s, simulated %.3f s, drift %.3f %%, CPU %.3f s = %.1f %% of one core\n",
+                    elapsed, simulated, 100 * (simulated - elapsed) / elapsed, cpu, 100 * cpu / elapsed);
+        QCoreApplication::exit(0);
+    });
+    return app.exec();
+}

@@ -1,0 +1,22 @@
+// The cost of one redraw of the animation strip, which a run does every step.
+#include "screen/strip.h"
+#include "screen/surface.h"
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+void BM_StripRedraw(benchmark::State& state) {
+    vibrano::Surface strip(QSize(744, 144), QColor(240, 240, 240));
+    vibrano::set_strip_scale(strip, 372);
+    double px = -372;
+    for (auto _ : state) {
+        vibrano::anim(strip, px, 0);
+        px = px >= 372 ? -372 : px + 1.5;
+        benchmark::DoNotOptimize(strip.image().constBits());
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_StripRedraw);
+
+} // namespace
