@@ -31,8 +31,8 @@ int main(int argc, char* argv[]) {
 
     vibrano::Form1 form;
     form.show();
-    long iterations = 0;
-    form.runs().after_iteration = [&](int n) { iterations = n; };
+    long long iterations = 0;
+    form.runs().after_iteration = [&](long long n) { iterations = n; };
 
     QElapsedTimer wall;
     double cpu_start = 0;

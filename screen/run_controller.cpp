@@ -74,7 +74,7 @@ void RunController::loop(Run& run) {
     RunClock clock;
     Surface& strip = f.Picture1->surface();
     Surface& graph = f.Picture2->surface();
-    for (int n = 1;; ++n) {
+    for (long long n = 1;; ++n) {
         toolkit::yield();
         if (real_time) clock.keep_pace(run.time() + Run::dt);
         const std::optional<double> position = run.move(f.state, f.Combo1->ListIndex());

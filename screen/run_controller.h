@@ -26,7 +26,7 @@ public:
     bool real_time = true;
 
     // Called once after every iteration; tests use it to stop after a count.
-    std::function<void(int iterations)> after_iteration;
+    std::function<void(long long iterations)> after_iteration;
 
 private:
     // Loads the parameters, clears the values, shows the start position and
