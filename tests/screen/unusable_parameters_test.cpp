@@ -1,0 +1,112 @@
+// Parameters the model refuses or cannot run: the user is told, and the
+// state, the strip and the graph stay as they were; nothing NaN is drawn.
+#include "window_test.h"
+
+namespace vibrano::test {
+namespace {
+
+class UnusableParameters : public WindowTest {
+protected:
+    // The state's fields that a load or a run may write.
+    static std::vector<double> fields(const OscillatorState& s) {
+        return {s.xo, s.yo, s.vo, s.mass, double(s.half), s.stiffness, s.ampl, s.vmax, s.amax, s.period};
+    }
+};
+
+TEST_F(UnusableParameters, RefusedOnResetOrRunChangeNothing) {
+    struct Case {
+        const char* field;
+        Texts texts;
+    };
+    const Case cases[] = {
+        {"Mass [kg]", {"0", "3", "1", "0"}},
+        {"Mass [kg]", {"abc", "3", "1", "0"}}, // no number reads as 0
+        {"k [N/m]", {"5", "0", "1", "0"}},
+        {"k [N/m]", {"5", "-3", "1", "0"}},
+        {"xo [m]", {"5", "3", "1e39", "0"}},
+    };
+    run_for(600); // something on the strip and the graph to keep
+    for (const Case& c : cases) {
+        for (QPushButton* button : {form->cdReset, form->cdRun}) {
+            const std::string what = c.texts[0] + " " + c.texts[1] + " " + c.texts[2] + " " +
+                                     button->text().toStdString();
+            click(form->cdStop); // every button back on
+            told.clear();
+            const OscillatorState before = form->state;
+            const QImage strip_before = strip().image(), graph_before = graph().image();
+            const QString time_before = form->Label11->text();
+            set_fields(c.texts);
+            int iterations = 0;
+            form->runs().after_iteration = [&](int) {
+                ++iterations;
+                form->state.stopped = true;
+            };
+
+            click(button);
+            form->runs().after_iteration = nullptr;
+
+            ASSERT_EQ(told.size(), 1) << what;
+            EXPECT_TRUE(told[0].contains(c.field)) << what << ": " << told[0].toStdString();
+            EXPECT_EQ(fields(form->state), fields(before)) << what;
+            EXPECT_EQ(strip().image(), strip_before) << what;
+            EXPECT_EQ(graph().image(), graph_before) << what;
+            EXPECT_EQ(form->Label11->text(), time_before) << what;
+            EXPECT_EQ(iterations, 0) << what << ": no run";
+            EXPECT_FALSE(form->runs().running());
+            if (button == form->cdRun) { // as after STOP
+                for (QPushButton* b : {form->cdRun, form->cdStop, form->cdReset, form->cdQuit,
+                                       form->cdSave, form->cdReport})
+                    EXPECT_TRUE(b->isEnabled()) << what << ": " << b->text().toStdString();
+                EXPECT_EQ(focus(), form->cdReset) << what;
+                EXPECT_TRUE(form->state.stopped) << what;
+            }
+        }
+    }
+}
+
+TEST_F(UnusableParameters, AMassAtRestStaysAtTheCentreWithFlatTraces) {
+    set_fields({"5", "3", "0", "0"});
+    run_for(400);
+    EXPECT_TRUE(told.isEmpty()) << told.join(" | ").toStdString();
+    EXPECT_EQ(strip().image(), strip_with_ball_at(0));
+    EXPECT_EQ(form->Label5->text(), QString("0.0"));
+    EXPECT_EQ(form->Label7->text(), QString("0.0"));
+    EXPECT_EQ(form->Label9->text(), QString("0.0"));
+
+    // The traces lie on the axis; off it there is nothing but white and markers.
+    const QImage& g = graph().image();
+    const int axis_row = pixel_at(graph(), 0, 0).y();
+    int on_axis = 0;
+    for (int y = 0; y < g.height(); ++y)
+        for (int x = 0; x < g.width(); ++x) {
+            const QColor c = g.pixelColor(x, y);
+            if (y == axis_row) on_axis += c == black; // the last of the three drawn at each point
+            else EXPECT_TRUE(c == white || c == grey) << x << ", " << y;
+            if (HasFailure()) return;
+        }
+    EXPECT_GE(on_axis, pixel_at(graph(), 400 * vibrano::Run::dt, 0).x());
+}
+
+TEST_F(UnusableParameters, AMotionThatOutgrowsTheNumbersEndsTheRun) {
+    // A spring far too stiff for the step: each step multiplies x many times over.
+    set_fields({"1", "1e30", "1", "0"});
+    int iterations = 0;
+    form->runs().after_iteration = [&](int n) {
+        iterations = n;
+        if (n > 1000) form->state.stopped = true;
+    };
+    click(form->cdRun);
+    form->runs().after_iteration = nullptr;
+
+    EXPECT_LT(iterations, 100) << "the run ended by itself";
+    EXPECT_FALSE(form->runs().running());
+    ASSERT_EQ(told.size(), 1);
+    for (QPushButton* b : {form->cdReset, form->cdQuit, form->cdSave, form->cdReport})
+        EXPECT_TRUE(b->isEnabled()) << b->text().toStdString();
+    for (const QString& label : {form->Label5->text(), form->Label7->text(), form->Label9->text()}) {
+        EXPECT_FALSE(label.contains("NaN") || label.contains("Inf")) << label.toStdString();
+    }
+}
+
+} // namespace
+} // namespace vibrano::test

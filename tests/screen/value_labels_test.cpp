@@ -1,0 +1,95 @@
+// The live values under the graph: x, v, acceleration and time after a known
+// number of steps, the captions beside them, and what RESET does to them.
+#include "window_test.h"
+
+namespace vibrano::test {
+namespace {
+
+class ValueLabels : public WindowTest {
+protected:
+    struct Shown {
+        QString x, v, acc, t;
+    };
+    Shown shown() const {
+        return {form->Label5->text(), form->Label7->text(), form->Label9->text(),
+                form->Label11->text()};
+    }
+};
+
+TEST_F(ValueLabels, ShowTheMotionAfterAKnownNumberOfSteps) {
+    // Start values 5, 3, 1, 0: x = cos(wt), v = -w sin(wt), acc = -0.6 x with
+    // w = 0.7746 rad/s; every value lies well away from a rounding boundary.
+    struct Case {
+        int iterations;
+        const char *x, *v, *acc, *t;
+    };
+    const Case cases[] = {
+        {1, "1.0", "-0.0", "-0.6", "t [s]  0.0"}, // t = 0.002 shows as 0.0
+        {500, "0.7", "-0.5", "-0.4", "t [s]  1.0"},
+        {1500, "-0.7", "-0.6", "0.4", "t [s]  3.0"},
+    };
+    for (const Case& c : cases) {
+        run_for(c.iterations);
+        const Shown s = shown();
+        EXPECT_EQ(s.x, QString(c.x)) << c.iterations << " steps";
+        EXPECT_EQ(s.v, QString(c.v)) << c.iterations << " steps";
+        EXPECT_EQ(s.acc, QString(c.acc)) << c.iterations << " steps";
+        EXPECT_EQ(s.t, QString(c.t)) << c.iterations << " steps";
+    }
+}
+
+TEST_F(ValueLabels, FollowTheModelRunForOtherParameters) {
+    const Texts texts{"2", "8", "0.5", "-1"};
+    set_fields(texts);
+    run_for(777);
+
+    OscillatorState s = loaded(texts);
+    vibrano::Run run(s);
+    RunSample last{};
+    for (int i = 0; i < 777; ++i) {
+        ASSERT_TRUE(run.move(s, -1));
+        last = run.advance(s);
+    }
+    auto one = [](double value) { return QString::fromStdString(format_fixed(value, Pattern::OneDecimal)); };
+    const Shown shown_now = shown();
+    EXPECT_EQ(shown_now.x, one(last.x));
+    EXPECT_EQ(shown_now.v, one(last.v));
+    EXPECT_EQ(shown_now.acc, one(last.accel));
+    EXPECT_EQ(shown_now.t, "t [s]  " + one(last.t));
+}
+
+TEST_F(ValueLabels, CaptionsLoseTheirEqualsSignOnRun) {
+    EXPECT_EQ(form->Label4->text(), QString("x [m] ="));
+    EXPECT_EQ(form->Label6->text(), QString("v [m/s] ="));
+    EXPECT_EQ(form->Label8->text(), QString("acc [m/s^2] ="));
+
+    QString during;
+    run_for(5, [&](int n) {
+        if (n == 1) during = form->Label4->text();
+    });
+    EXPECT_EQ(during, QString("x [m]"));
+    EXPECT_EQ(form->Label4->text(), QString("x [m]"));
+    EXPECT_EQ(form->Label6->text(), QString("v [m/s]"));
+    EXPECT_EQ(form->Label8->text(), QString("acc [m/s^2]"));
+
+    click(form->cdReset); // RESET does not bring the " =" back
+    EXPECT_EQ(form->Label4->text(), QString("x [m]"));
+}
+
+TEST_F(ValueLabels, ResetClearsThemShowsTheStartAndBlanksTheGraph) {
+    run_for(700);
+    ASSERT_FALSE(form->Label5->text().isEmpty());
+    ASSERT_GT(count_colour(graph().image(), red), 0);
+
+    click(form->cdReset);
+    const Shown s = shown();
+    EXPECT_TRUE(s.x.isEmpty() && s.v.isEmpty() && s.acc.isEmpty() && s.t.isEmpty())
+        << s.x.toStdString() << " " << s.v.toStdString() << " " << s.acc.toStdString() << " "
+        << s.t.toStdString();
+    EXPECT_EQ(strip().image(), strip_with_ball_at(372)) << "the ball back at its start";
+    const QImage& g = graph().image();
+    EXPECT_EQ(count_colour(g, white), g.width() * g.height()) << "no axis, no traces";
+}
+
+} // namespace
+} // namespace vibrano::test
