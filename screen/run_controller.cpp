@@ -86,7 +86,7 @@ void RunController::loop(Run& run) {
                             .arg(one_decimal(run.time())));
             break;
         }
-        anim(strip, *position, 0);
+        strip.redraw_later([px = *position](Surface& s) { anim(s, px, 0); });
         if (f.state.stopped) break;
 
         const RunSample s = run.advance(f.state);

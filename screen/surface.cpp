@@ -31,16 +31,43 @@ Surface::Surface(QSize size, QColor background)
     image_.fill(background_);
 }
 
+void Surface::redraw_later(std::function<void(Surface&)> drawing) {
+    pending_ = std::move(drawing);
+    if (on_change) on_change();
+}
+
+void Surface::settle() const {
+    if (!pending_) return;
+    auto drawing = std::move(pending_);
+    pending_ = nullptr;
+    // The surface is only logically const here: its image becomes what it
+    // would have been had the drawing run when it was handed over.
+    drawing(const_cast<Surface&>(*this));
+}
+
+const QImage& Surface::image() const {
+    settle();
+    return image_;
+}
+
+void Surface::FillColor(QColor colour) {
+    settle();
+    fill_ = colour;
+}
+
 void Surface::Scale(double x1, double y1, double x2, double y2) {
+    settle();
     scale_ = UserScale(image_.size(), x1, y1, x2, y2);
 }
 
 void Surface::Cls() {
+    settle();
     image_.fill(background_);
     touched(image_.rect());
 }
 
 void Surface::Line(double x1, double y1, double x2, double y2, QColor colour) {
+    settle();
     const QPointF a = scale_.to_pixel(x1, y1), b = scale_.to_pixel(x2, y2);
     const QPoint pa(pixel_of(a.x()), pixel_of(a.y())), pb(pixel_of(b.x()), pixel_of(b.y()));
     QPainter p(&image_);
@@ -50,6 +77,7 @@ void Surface::Line(double x1, double y1, double x2, double y2, QColor colour) {
 }
 
 void Surface::Box(double x1, double y1, double x2, double y2, QColor colour) {
+    settle();
     const QPointF a = scale_.to_pixel(x1, y1), b = scale_.to_pixel(x2, y2);
     const int left = first_pixel(std::min(a.x(), b.x())), right = first_pixel(std::max(a.x(), b.x()));
     const int top = first_pixel(std::min(a.y(), b.y())), bottom = first_pixel(std::max(a.y(), b.y()));
@@ -64,6 +92,7 @@ void Surface::Box(double x1, double y1, double x2, double y2, QColor colour) {
 }
 
 void Surface::Circle(double x, double y, double r, QColor colour) {
+    settle();
     const QPointF c = scale_.to_pixel(x, y);
     const double radius = std::fabs(scale_.x_length(r));
     const QRectF bounds(c.x() - radius, c.y() - radius, 2 * radius, 2 * radius);
@@ -76,6 +105,7 @@ void Surface::Circle(double x, double y, double r, QColor colour) {
 }
 
 void Surface::PSet(double x, double y, QColor colour) {
+    settle();
     const QPointF a = scale_.to_pixel(x, y);
     const int i = pixel_of(a.x()), j = pixel_of(a.y());
     if (!image_.rect().contains(i, j)) return;
@@ -84,6 +114,7 @@ void Surface::PSet(double x, double y, QColor colour) {
 }
 
 QRect Surface::take_dirty() {
+    settle();
     const QRect dirty = dirty_;
     dirty_ = QRect();
     return dirty;

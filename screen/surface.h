@@ -14,6 +14,12 @@ namespace vibrano {
 // Whatever falls outside the image is clipped. The widget that shows the
 // image hears of each change through `on_change` and asks for the changed
 // rectangle with take_dirty().
+//
+// A drawing that starts with Cls can be handed over with redraw_later(): it
+// runs only when anything looks at the surface or draws on it, and a newer
+// one replaces it unseen. Nobody can tell the difference, except by the CPU
+// a run saves when it redraws the strip every 2 ms and the screen shows it
+// every 16.
 class Surface {
 public:
     Surface(QSize size, QColor background);
@@ -26,21 +32,26 @@ public:
     // A circle of radius r (x units), outlined in `colour`, filled with FillColor.
     void Circle(double x, double y, double r, QColor colour);
     void PSet(double x, double y, QColor colour);
-    void FillColor(QColor colour) { fill_ = colour; }
+    void FillColor(QColor colour);
 
-    const QImage& image() const { return image_; }
+    // `drawing` must begin with Cls: it is a redraw from scratch.
+    void redraw_later(std::function<void(Surface&)> drawing);
+
+    const QImage& image() const;
     const UserScale& scale() const { return scale_; }
     QRect take_dirty();
     std::function<void()> on_change;
 
 private:
     void touched(const QRect& pixels);
+    void settle() const;
 
     QImage image_;
     QColor background_;
     QColor fill_;
     UserScale scale_;
     QRect dirty_;
+    mutable std::function<void(Surface&)> pending_;
 };
 
 } // namespace vibrano

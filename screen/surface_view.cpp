@@ -21,9 +21,10 @@ void SurfaceView::changed() {
 }
 
 void SurfaceView::show_frame() {
+    // Taken first: a pending redraw runs now, and its changes belong to this frame.
+    const QRect dirty = surface_.take_dirty();
     frame_pending_ = false;
     since_frame_.restart();
-    const QRect dirty = surface_.take_dirty();
     if (!dirty.isEmpty()) update(dirty);
 }
 

@@ -1,0 +1,61 @@
+// A run hands the strip's redraw over to be done when the strip is next
+// looked at; what anyone sees must be exactly what drawing at once gives.
+#include "screen/strip.h"
+#include "screen/surface.h"
+
+#include <gtest/gtest.h>
+
+namespace vibrano {
+namespace {
+
+Surface strip_surface() {
+    Surface s(QSize(744, 144), QColor(240, 240, 240));
+    set_strip_scale(s, 372);
+    return s;
+}
+
+QImage drawn_at_once(double px) {
+    Surface s = strip_surface();
+    anim(s, px, 0);
+    return s.image();
+}
+
+TEST(DeferredRedraw, TheNewestRedrawIsWhatIsSeen) {
+    Surface s = strip_surface();
+    int runs = 0;
+    for (double px : {-300.0, 0.0, 186.5}) s.redraw_later([&runs, px](Surface& t) { ++runs; anim(t, px, 0); });
+    EXPECT_EQ(runs, 0);
+    EXPECT_EQ(s.image(), drawn_at_once(186.5));
+    EXPECT_EQ(runs, 1); // the two it replaced were never drawn
+    EXPECT_EQ(s.take_dirty(), QRect(0, 0, 744, 144));
+}
+
+TEST(DeferredRedraw, RunsBeforeAnythingElseTouchesTheSurface) {
+    // A later change of scale or fill colour, or any drawing, must not leak
+    // into the redraw handed over before it.
+    const std::function<void(Surface&)> changes[] = {
+        [](Surface& s) { s.Scale(0, 0, 10, 10); },
+        [](Surface& s) { s.FillColor(Qt::green); },
+        [](Surface& s) { s.PSet(0, 0, Qt::green); },
+    };
+    for (const auto& change : changes) {
+        Surface s = strip_surface();
+        s.redraw_later([](Surface& t) { anim(t, -100, 0); });
+        change(s);
+        Surface reference = strip_surface();
+        anim(reference, -100, 0);
+        change(reference);
+        EXPECT_EQ(s.image(), reference.image());
+    }
+}
+
+TEST(DeferredRedraw, TellsTheViewSoAFrameIsScheduled) {
+    Surface s = strip_surface();
+    int told = 0;
+    s.on_change = [&] { ++told; };
+    s.redraw_later([](Surface& t) { anim(t, 0, 0); });
+    EXPECT_EQ(told, 1);
+}
+
+} // namespace
+} // namespace vibrano
