@@ -8,7 +8,7 @@ packages=(
   qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev libfmt-dev
   xvfb xauth xdotool x11-utils
   fonts-urw-base35 fonts-liberation2 fontconfig
-  python3
+  python3 locales
 )
 
 missing=()
