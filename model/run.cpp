@@ -16,15 +16,15 @@ std::optional<double> Run::move(const OscillatorState& state, int friction_index
     x_width_ = Width::Double;
     if (auto factor = friction_factor(friction_index)) v_ = *factor * v_;
 
-    // The acceleration depends only on the new displacement, so it is taken
-    // here, where everything the iteration will hand out can be checked at once.
+    // The acceleration and the graph ordinates depend only on the new motion,
+    // so they are taken here, where everything the iteration will hand out
+    // can be checked at once.
     accel_ = acc(state.stiffness, state.mass, x_);
+    ordinates_ = {graph_ordinate(x_, peak_), graph_ordinate(v_, peak_), graph_ordinate(accel_, peak_)};
     const double position = strip_position(state, x_);
     const bool finite = std::isfinite(x_) && std::isfinite(v_) && std::isfinite(accel_) &&
-                        std::isfinite(float(position)) &&
-                        std::isfinite(graph_ordinate(x_, peak_)) &&
-                        std::isfinite(graph_ordinate(v_, peak_)) &&
-                        std::isfinite(graph_ordinate(accel_, peak_));
+                        std::isfinite(float(position)) && std::isfinite(ordinates_[0]) &&
+                        std::isfinite(ordinates_[1]) && std::isfinite(ordinates_[2]);
     if (!finite) return std::nullopt;
     return position;
 }
@@ -33,8 +33,7 @@ RunSample Run::advance(OscillatorState& state) {
     t_ = t_ + dt;
     const bool turning = is_turning_point(vprev_, v_);
     raise_peaks(state, v_, accel_);
-    return {t_, x_, v_, accel_, turning, graph_ordinate(x_, peak_), graph_ordinate(v_, peak_),
-            graph_ordinate(accel_, peak_)};
+    return {t_, x_, v_, accel_, turning, ordinates_[0], ordinates_[1], ordinates_[2]};
 }
 
 } // namespace vibrano

@@ -2,6 +2,7 @@
 #include "model/state.h"
 #include "model/step.h"
 
+#include <array>
 #include <optional>
 
 namespace vibrano {
@@ -53,6 +54,7 @@ public:
 private:
     double x_, v_, t_ = 0;
     double vprev_ = 0, accel_ = 0;
+    std::array<double, 3> ordinates_{}; // x, v and acceleration on the graph
     double peak_, span_;
     Width x_width_ = Width::Single; // x is the 32-bit xo until the first step
 };
