@@ -1,5 +1,6 @@
 #include "model/run.h"
 
+#include "model/number_text.h"
 #include "model/parameters.h"
 
 #include <cmath>
@@ -34,6 +35,12 @@ RunSample Run::advance(OscillatorState& state) {
     const bool turning = is_turning_point(vprev_, v_);
     raise_peaks(state, v_, accel_);
     return {t_, x_, v_, accel_, turning, ordinates_[0], ordinates_[1], ordinates_[2]};
+}
+
+std::string motion_lost_text(double t) {
+    return "the motion grew beyond the range of numbers after t = " +
+           format_fixed(t, Pattern::OneDecimal) +
+           " s; a step of 0.002 s is far too coarse for this spring and mass.";
 }
 
 } // namespace vibrano

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <optional>
+#include <string>
 
 namespace vibrano {
 
@@ -58,5 +59,8 @@ private:
     double peak_, span_;
     Width x_width_ = Width::Single; // x is the 32-bit xo until the first step
 };
+
+// What to tell the user when move() returned none at time t (s).
+std::string motion_lost_text(double t);
 
 } // namespace vibrano

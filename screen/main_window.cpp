@@ -190,8 +190,11 @@ void Form1::save_clicked() {
 void Form1::report_clicked() {
     const ReportTexts texts = report_texts(state);
     // A closed report window is gone, even before Qt has deleted it.
-    if (report_ && !report_->isVisible()) report_->deleteLater();
-    if (!report_ || !report_->isVisible()) report_ = new ReportWindow;
+    if (report_ && !report_->isVisible()) {
+        report_->deleteLater();
+        report_ = nullptr;
+    }
+    if (!report_) report_ = new ReportWindow;
     report_->show();
     report_->raise();
     report_->activateWindow();

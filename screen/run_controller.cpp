@@ -80,10 +80,8 @@ void RunController::loop(Run& run) {
         const std::optional<double> position = run.move(f.state, f.Combo1->ListIndex());
         if (!position) {
             stop_clicked();
-            f.tell_user(QString("The motion grew beyond the range of numbers at t = %1 s, so the "
-                                "run has stopped: a step of 0.002 s is far too coarse for this "
-                                "spring and mass.")
-                            .arg(one_decimal(run.time())));
+            f.tell_user("The run has stopped: " +
+                        QString::fromStdString(motion_lost_text(run.time())));
             break;
         }
         strip.redraw_later([px = *position](Surface& s) { anim(s, px, 0); });

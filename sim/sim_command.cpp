@@ -132,10 +132,7 @@ int run_sim(const QStringList& arguments, std::FILE* out, std::FILE* err) {
     for (std::uint64_t n = 1; options.steps ? n <= *options.steps : run.time() < run.span(); ++n) {
         if (!run.move(state, options.friction)) {
             csv.flush();
-            std::fprintf(err,
-                         "vibrano-sim: the motion outgrew the range of numbers after t = %s s; "
-                         "a step of 0.002 s is far too coarse for this spring and mass.\n",
-                         format_fixed(run.time(), Pattern::OneDecimal).c_str());
+            std::fprintf(err, "vibrano-sim: %s\n", motion_lost_text(run.time()).c_str());
             return 1;
         }
         const RunSample sample = run.advance(state);
