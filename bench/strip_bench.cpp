@@ -11,7 +11,7 @@ void BM_StripRedraw(benchmark::State& state) {
     vibrano::set_strip_scale(strip, 372);
     double px = -372;
     for (auto _ : state) {
-        vibrano::anim(strip, px, 0);
+        vibrano::draw_strip(strip, px, 0);
         px = px >= 372 ? -372 : px + 1.5;
         benchmark::DoNotOptimize(strip.image().constBits());
     }

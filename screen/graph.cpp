@@ -4,16 +4,16 @@
 
 namespace vibrano {
 
-void prepare_run(Surface& graph, double span) {
-    graph.Scale(0, 500, span, -500);
-    graph.Line(0, 0, span, 0, graph_colour::axis);
+void draw_time_axis(Surface& graph, double span) {
+    graph.set_scale(0, 500, span, -500);
+    graph.line(0, 0, span, 0, graph_colour::axis);
 }
 
-void clear_graph(Surface& graph) { graph.Cls(); }
+void clear_graph(Surface& graph) { graph.clear(); }
 
-void turning_marker(Surface& graph, double t) { graph.Line(t, -500, t, 500, graph_colour::axis); }
+void mark_turning_point(Surface& graph, double t) { graph.line(t, -500, t, 500, graph_colour::axis); }
 
-void plot(Surface& graph, double t, double y, QColor colour) { graph.PSet(t, y, colour); }
+void plot_point(Surface& graph, double t, double y, QColor colour) { graph.point(t, y, colour); }
 
 QString save_graph(const Surface& graph, const QString& path) {
     QSaveFile file(path);

@@ -15,13 +15,13 @@ const QColor a(0, 0, 0);
 } // namespace graph_colour
 
 // The graph with a time span of `span` s and its grey time axis, without clearing.
-void prepare_run(Surface& graph, double span);
+void draw_time_axis(Surface& graph, double span);
 // Empties the graph, axis included.
 void clear_graph(Surface& graph);
 // A grey vertical line at time t (s): a turning point.
-void turning_marker(Surface& graph, double t);
+void mark_turning_point(Surface& graph, double t);
 // One point of a trace at time t (s), ordinate y (graph units).
-void plot(Surface& graph, double t, double y, QColor colour);
+void plot_point(Surface& graph, double t, double y, QColor colour);
 
 // Writes the graph as a Windows bitmap at `path`, replacing any file there
 // only once the new one is complete. Returns an empty string, or the reason

@@ -101,7 +101,7 @@ void Form1::build() {
     place(Picture2, 120, 2400, 11175, 3015);
     Picture1->setFocusPolicy(Qt::StrongFocus);
     Picture2->setFocusPolicy(Qt::StrongFocus);
-    Picture1->surface().FillColor(QColor(255, 0, 0));
+    Picture1->surface().set_fill_colour(QColor(255, 0, 0));
 
     Frame2 = panel(Frame1, control_pink);
     place(Frame2, 120, 5640, 11175, 2055);
@@ -166,7 +166,7 @@ void Form1::load() {
     set_strip_scale(Picture1->surface(), state.half);
 
     state.ampl = 20; // the graph's span until the first run
-    prepare_run(Picture2->surface(), state.ampl);
+    draw_time_axis(Picture2->surface(), state.ampl);
     state.yo = 0;
     cdReset->setFocus();
 }

@@ -29,7 +29,7 @@ std::optional<QString> RunController::setup() {
     if (auto error = load_parameters(f.state, f.parameter_texts()))
         return QString::fromStdString(error->message);
     for (QLabel* value : {f.Label5, f.Label7, f.Label9, f.Label11}) value->clear();
-    anim(f.Picture1->surface(), strip_position(f.state, f.state.xo), f.state.yo);
+    draw_strip(f.Picture1->surface(), strip_position(f.state, f.state.xo), f.state.yo);
     clear_graph(f.Picture2->surface());
     return std::nullopt;
 }
@@ -65,7 +65,7 @@ void RunController::run_clicked() {
     f.Label4->setText("x [m]");
     f.Label6->setText("v [m/s]");
     f.Label8->setText("acc [m/s^2]");
-    prepare_run(f.Picture2->surface(), run.span());
+    draw_time_axis(f.Picture2->surface(), run.span());
     loop(run);
 }
 
@@ -84,14 +84,14 @@ void RunController::loop(Run& run) {
                         QString::fromStdString(motion_lost_text(run.time())));
             break;
         }
-        strip.redraw_later([px = *position](Surface& s) { anim(s, px, 0); });
+        strip.redraw_later([px = *position](Surface& s) { draw_strip(s, px, 0); });
         if (f.state.stopped) break;
 
         const RunSample s = run.advance(f.state);
-        if (s.turning) turning_marker(graph, s.t);
-        plot(graph, s.t, s.x_ordinate, graph_colour::x);
-        plot(graph, s.t, s.v_ordinate, graph_colour::v);
-        plot(graph, s.t, s.a_ordinate, graph_colour::a);
+        if (s.turning) mark_turning_point(graph, s.t);
+        plot_point(graph, s.t, s.x_ordinate, graph_colour::x);
+        plot_point(graph, s.t, s.v_ordinate, graph_colour::v);
+        plot_point(graph, s.t, s.a_ordinate, graph_colour::a);
         f.Label7->setText(one_decimal(s.v));
         f.Label9->setText(one_decimal(s.accel));
         f.Label5->setText(one_decimal(s.x));

@@ -7,21 +7,21 @@ constexpr double radius = 20;
 const QColor ball(255, 0, 0);
 } // namespace
 
-void set_strip_scale(Surface& strip, int half) { strip.Scale(-half, 72, half, -72); }
+void set_strip_scale(Surface& strip, int half) { strip.set_scale(-half, 72, half, -72); }
 
-void anim(Surface& strip, double px, double py) {
-    strip.Cls();
+void draw_strip(Surface& strip, double px, double py) {
+    strip.clear();
     // Each band is 3 units high and the next starts 1 unit further out, so
     // every 1-unit stripe keeps the colour of the band that starts at it.
     for (int i = 0; i <= 72; ++i) {
         const QColor colour(255 - 3 * i, 255 - 3 * i, 255);
-        strip.FillColor(colour);
-        strip.Box(-reach, i, reach, i + 3, colour);
-        strip.Box(-reach, -i, reach, -(i + 3), colour);
+        strip.set_fill_colour(colour);
+        strip.box(-reach, i, reach, i + 3, colour);
+        strip.box(-reach, -i, reach, -(i + 3), colour);
     }
-    strip.FillColor(ball);
-    strip.Line(-reach, 0, reach, 0, Qt::black);
-    strip.Circle(float(px), float(py), radius, Qt::black);
+    strip.set_fill_colour(ball);
+    strip.line(-reach, 0, reach, 0, Qt::black);
+    strip.circle(float(px), float(py), radius, Qt::black);
 }
 
 } // namespace vibrano

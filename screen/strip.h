@@ -9,6 +9,6 @@ namespace vibrano {
 void set_strip_scale(Surface& strip, int half);
 
 // Redraws the whole strip with the ball centred at (px, py), strip units.
-void anim(Surface& strip, double px, double py);
+void draw_strip(Surface& strip, double px, double py);
 
 } // namespace vibrano

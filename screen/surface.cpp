@@ -25,15 +25,15 @@ void fill_rows(QImage& image, const QRect& box, QRgb colour) {
 
 } // namespace
 
-Surface::Surface(QSize size, QColor background)
+Surface::Surface(QSize size, QColor background, std::function<void()> on_change)
     : image_(size, QImage::Format_RGB32), background_(background), fill_(Qt::black),
-      scale_(size) {
+      scale_(size), on_change_(std::move(on_change)) {
     image_.fill(background_);
 }
 
 void Surface::redraw_later(std::function<void(Surface&)> drawing) {
     pending_ = std::move(drawing);
-    if (on_change) on_change();
+    if (on_change_) on_change_();
 }
 
 void Surface::settle() const {
@@ -50,23 +50,23 @@ const QImage& Surface::image() const {
     return image_;
 }
 
-void Surface::FillColor(QColor colour) {
+void Surface::set_fill_colour(QColor colour) {
     settle();
     fill_ = colour;
 }
 
-void Surface::Scale(double x1, double y1, double x2, double y2) {
+void Surface::set_scale(double x1, double y1, double x2, double y2) {
     settle();
     scale_ = UserScale(image_.size(), x1, y1, x2, y2);
 }
 
-void Surface::Cls() {
+void Surface::clear() {
     settle();
     image_.fill(background_);
     touched(image_.rect());
 }
 
-void Surface::Line(double x1, double y1, double x2, double y2, QColor colour) {
+void Surface::line(double x1, double y1, double x2, double y2, QColor colour) {
     settle();
     const QPointF a = scale_.to_pixel(x1, y1), b = scale_.to_pixel(x2, y2);
     const QPoint pa(pixel_of(a.x()), pixel_of(a.y())), pb(pixel_of(b.x()), pixel_of(b.y()));
@@ -76,7 +76,7 @@ void Surface::Line(double x1, double y1, double x2, double y2, QColor colour) {
     touched(QRect(pa, pb).normalized());
 }
 
-void Surface::Box(double x1, double y1, double x2, double y2, QColor colour) {
+void Surface::box(double x1, double y1, double x2, double y2, QColor colour) {
     settle();
     const QPointF a = scale_.to_pixel(x1, y1), b = scale_.to_pixel(x2, y2);
     const int left = first_pixel(std::min(a.x(), b.x())), right = first_pixel(std::max(a.x(), b.x()));
@@ -91,7 +91,7 @@ void Surface::Box(double x1, double y1, double x2, double y2, QColor colour) {
     touched(box);
 }
 
-void Surface::Circle(double x, double y, double r, QColor colour) {
+void Surface::circle(double x, double y, double r, QColor colour) {
     settle();
     const QPointF c = scale_.to_pixel(x, y);
     const double radius = std::fabs(scale_.x_length(r));
@@ -104,7 +104,7 @@ void Surface::Circle(double x, double y, double r, QColor colour) {
     touched(bounds.toAlignedRect().adjusted(-1, -1, 1, 1));
 }
 
-void Surface::PSet(double x, double y, QColor colour) {
+void Surface::point(double x, double y, QColor colour) {
     settle();
     const QPointF a = scale_.to_pixel(x, y);
     const int i = pixel_of(a.x()), j = pixel_of(a.y());
@@ -122,7 +122,7 @@ QRect Surface::take_dirty() {
 
 void Surface::touched(const QRect& pixels) {
     dirty_ |= pixels & image_.rect();
-    if (on_change) on_change();
+    if (on_change_) on_change_();
 }
 
 } // namespace vibrano

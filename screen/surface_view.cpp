@@ -7,9 +7,8 @@
 namespace vibrano {
 
 SurfaceView::SurfaceView(QSize size, QColor background, QWidget* parent)
-    : QWidget(parent), surface_(size, background) {
+    : QWidget(parent), surface_(size, background, [this] { changed(); }) {
     setAttribute(Qt::WA_OpaquePaintEvent);
-    surface_.on_change = [this] { changed(); };
     since_frame_.start();
 }
 

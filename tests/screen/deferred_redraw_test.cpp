@@ -16,14 +16,14 @@ Surface strip_surface() {
 
 QImage drawn_at_once(double px) {
     Surface s = strip_surface();
-    anim(s, px, 0);
+    draw_strip(s, px, 0);
     return s.image();
 }
 
 TEST(DeferredRedraw, TheNewestRedrawIsWhatIsSeen) {
     Surface s = strip_surface();
     int runs = 0;
-    for (double px : {-300.0, 0.0, 186.5}) s.redraw_later([&runs, px](Surface& t) { ++runs; anim(t, px, 0); });
+    for (double px : {-300.0, 0.0, 186.5}) s.redraw_later([&runs, px](Surface& t) { ++runs; draw_strip(t, px, 0); });
     EXPECT_EQ(runs, 0);
     EXPECT_EQ(s.image(), drawn_at_once(186.5));
     EXPECT_EQ(runs, 1); // the two it replaced were never drawn
@@ -34,26 +34,26 @@ TEST(DeferredRedraw, RunsBeforeAnythingElseTouchesTheSurface) {
     // A later change of scale or fill colour, or any drawing, must not leak
     // into the redraw handed over before it.
     const std::function<void(Surface&)> changes[] = {
-        [](Surface& s) { s.Scale(0, 0, 10, 10); },
-        [](Surface& s) { s.FillColor(Qt::green); },
-        [](Surface& s) { s.PSet(0, 0, Qt::green); },
+        [](Surface& s) { s.set_scale(0, 0, 10, 10); },
+        [](Surface& s) { s.set_fill_colour(Qt::green); },
+        [](Surface& s) { s.point(0, 0, Qt::green); },
     };
     for (const auto& change : changes) {
         Surface s = strip_surface();
-        s.redraw_later([](Surface& t) { anim(t, -100, 0); });
+        s.redraw_later([](Surface& t) { draw_strip(t, -100, 0); });
         change(s);
         Surface reference = strip_surface();
-        anim(reference, -100, 0);
+        draw_strip(reference, -100, 0);
         change(reference);
         EXPECT_EQ(s.image(), reference.image());
     }
 }
 
 TEST(DeferredRedraw, TellsTheViewSoAFrameIsScheduled) {
-    Surface s = strip_surface();
     int told = 0;
-    s.on_change = [&] { ++told; };
-    s.redraw_later([](Surface& t) { anim(t, 0, 0); });
+    Surface s(QSize(744, 144), QColor(240, 240, 240), [&] { ++told; });
+    set_strip_scale(s, 372);
+    s.redraw_later([](Surface& t) { draw_strip(t, 0, 0); });
     EXPECT_EQ(told, 1);
 }
 

@@ -53,17 +53,17 @@ TEST(Surface, DrawingOutsideLeavesTheImageUnchanged) {
         std::function<void(Surface&)> draw;
     };
     const Case cases[] = {
-        {"point at the right edge", [](Surface& s) { s.PSet(20, 0, Qt::red); }},
-        {"point past the right edge", [](Surface& s) { s.PSet(20.5, 0, Qt::red); }},
-        {"point above the top", [](Surface& s) { s.PSet(10, 600, Qt::red); }},
-        {"point far out", [](Surface& s) { s.PSet(1e300, -1e300, Qt::red); }},
-        {"marker past the span", [](Surface& s) { s.Line(21, -500, 21, 500, Qt::gray); }},
-        {"box past the right edge", [](Surface& s) { s.Box(25, -100, 30, 100, Qt::red); }},
-        {"circle past the right edge", [](Surface& s) { s.Circle(30, 0, 5, Qt::black); }},
+        {"point at the right edge", [](Surface& s) { s.point(20, 0, Qt::red); }},
+        {"point past the right edge", [](Surface& s) { s.point(20.5, 0, Qt::red); }},
+        {"point above the top", [](Surface& s) { s.point(10, 600, Qt::red); }},
+        {"point far out", [](Surface& s) { s.point(1e300, -1e300, Qt::red); }},
+        {"marker past the span", [](Surface& s) { s.line(21, -500, 21, 500, Qt::gray); }},
+        {"box past the right edge", [](Surface& s) { s.box(25, -100, 30, 100, Qt::red); }},
+        {"circle past the right edge", [](Surface& s) { s.circle(30, 0, 5, Qt::black); }},
     };
     for (const Case& c : cases) {
         Surface s(QSize(745, 201), Qt::white);
-        s.Scale(0, 500, 20, -500);
+        s.set_scale(0, 500, 20, -500);
         const QImage before = s.image();
         c.draw(s);
         EXPECT_EQ(s.image(), before) << c.what;
@@ -72,8 +72,8 @@ TEST(Surface, DrawingOutsideLeavesTheImageUnchanged) {
 
 TEST(Surface, PointJustInsideTheRightEdgeIsDrawn) {
     Surface s(QSize(745, 201), Qt::white);
-    s.Scale(0, 500, 20, -500);
-    s.PSet(19.99, 0, Qt::red);
+    s.set_scale(0, 500, 20, -500);
+    s.point(19.99, 0, Qt::red);
     EXPECT_EQ(s.image().pixelColor(744, 100), red);
     EXPECT_EQ(count_colour(s.image(), red), 1);
 }

@@ -109,7 +109,7 @@ protected:
     QImage strip_with_ball_at(double px) {
         Surface s(strip().image().size(), form->palette().color(QPalette::Button));
         set_strip_scale(s, 372);
-        anim(s, px, 0);
+        draw_strip(s, px, 0);
         return s.image();
     }
 
