@@ -6,7 +6,7 @@
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
     vibrano::toolkit::install_font_substitutes();
-    vibrano::Form1 form;
-    form.show();
+    vibrano::MainWindow window;
+    window.show();
     return app.exec();
 }

@@ -1,9 +1,8 @@
 // Runs the window's RUN with the start values for a while on whatever display
 // it is given (scripts/measure-realtime starts one), then reports how closely
 // simulated time kept to the wall clock and how much CPU the run took.
-#include "model/run.h"
+#include "model/run_stepper.h"
 #include "screen/main_window.h"
-#include "screen/run_controller.h"
 #include "screen/toolkit.h"
 
 #include <QApplication>
@@ -20,7 +19,8 @@ namespace {
 double cpu_seconds() {
     rusage use{};
     getrusage(RUSAGE_SELF, &use);
-    return use.ru_utime.tv_sec + use.ru_stime.tv_sec + (use.ru_utime.tv_usec + use.ru_stime.tv_usec) * 1e-6;
+    return double(use.ru_utime.tv_sec + use.ru_stime.tv_sec) +
+           double(use.ru_utime.tv_usec + use.ru_stime.tv_usec) * 1e-6;
 }
 } // namespace
 
@@ -29,21 +29,24 @@ int main(int argc, char* argv[]) {
     vibrano::toolkit::install_font_substitutes();
     const int seconds = argc > 1 ? std::atoi(argv[1]) : 10;
 
-    vibrano::Form1 form;
-    form.show();
     long long iterations = 0;
-    form.runs().after_iteration = [&](long long n) { iterations = n; };
+    vibrano::WindowSettings settings;
+    settings.runs.after_iteration = [&](long long n) { iterations = n; };
+    vibrano::MainWindow window(std::move(settings));
+    window.show();
+    auto* run = window.findChild<QPushButton*>("run_button");
+    auto* stop = window.findChild<QPushButton*>("stop_button");
 
     QElapsedTimer wall;
     double cpu_start = 0;
-    QTimer::singleShot(500, [&] {
-        QTimer::singleShot(seconds * 1000, [&] { form.cdStop->click(); });
+    QTimer::singleShot(500, &window, [&] {
+        QTimer::singleShot(seconds * 1000, stop, &QPushButton::click);
         wall.start();
         cpu_start = cpu_seconds();
-        form.cdRun->click(); // returns when the run ends
-        const double elapsed = wall.nsecsElapsed() * 1e-9;
+        run->click(); // returns when the run ends
+        const double elapsed = double(wall.nsecsElapsed()) * 1e-9;
         const double cpu = cpu_seconds() - cpu_start;
-        const double simulated = iterations * vibrano::Run::dt;
+        const double simulated = double(iterations) * vibrano::RunStepper::dt;
         std::printf("wall %.3f s, simulated %.3f s, drift %.3f %%, CPU %.3f s = %.1f %% of one core\n",
                     elapsed, simulated, 100 * (simulated - elapsed) / elapsed, cpu, 100 * cpu / elapsed);
         QCoreApplication::exit(0);

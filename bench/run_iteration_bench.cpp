@@ -7,6 +7,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <utility>
 
 namespace {
@@ -46,16 +47,15 @@ double bare_seconds(std::int64_t steps) {
     return std::chrono::duration<double>(Clock::now() - begin).count();
 }
 
-// The iteration exactly as the runner drives it: move, then advance.
+// The iteration exactly as the runner drives it: step, then finish.
 double model_seconds(std::int64_t steps, vibrano::OscillatorState state) {
     const auto begin = Clock::now();
-    vibrano::Run run(state);
+    vibrano::RunStepper stepper(state);
     for (std::int64_t n = 0; n < steps; ++n) {
-        auto position = run.move(state, 0);
-        if (!position) std::abort(); // the start values never outgrow the numbers
-        benchmark::DoNotOptimize(position);
-        vibrano::RunSample sample = run.advance(state);
+        const std::optional<vibrano::Sample> sample = stepper.step(state, vibrano::Friction::none);
+        if (!sample) std::abort(); // the start values never outgrow the numbers
         benchmark::DoNotOptimize(sample);
+        stepper.finish(state);
     }
     benchmark::ClobberMemory();
     return std::chrono::duration<double>(Clock::now() - begin).count();

@@ -8,7 +8,7 @@ namespace {
 
 void BM_StripRedraw(benchmark::State& state) {
     vibrano::Surface strip(QSize(744, 144), QColor(240, 240, 240));
-    vibrano::set_strip_scale(strip, 372);
+    vibrano::set_strip_scale(strip);
     double px = -372;
     for (auto _ : state) {
         vibrano::draw_strip(strip, px, 0);

@@ -121,7 +121,7 @@ double parse_number(std::string_view text) {
 }
 
 std::string format_fixed(double value, Pattern pattern) {
-    const int decimals = pattern == Pattern::OneDecimal ? 1 : 2;
+    const std::size_t decimals = pattern == Pattern::OneDecimal ? 1 : 2;
     if (!std::isfinite(value)) return std::isnan(value) ? "NaN" : (value < 0 ? "-Infinity" : "Infinity");
 
     // The exact decimal expansion to 40 places settles every halfway case of a
@@ -132,10 +132,10 @@ std::string format_fixed(double value, Pattern pattern) {
     std::size_t point = digits.find('.');
     std::string kept = digits.substr(0, point) + digits.substr(point + 1, decimals);
     if (digits[point + 1 + decimals] >= '5') { // 5 and beyond, halfway included: away from zero
-        int i = int(kept.size()) - 1;
-        for (; i >= 0 && kept[i] == '9'; --i) kept[i] = '0';
-        if (i < 0) kept.insert(kept.begin(), '1');
-        else ++kept[i];
+        std::size_t i = kept.size();
+        for (; i > 0 && kept[i - 1] == '9'; --i) kept[i - 1] = '0';
+        if (i == 0) kept.insert(kept.begin(), '1');
+        else ++kept[i - 1];
     }
     std::string out = value < 0 ? "-" : "";
     out += kept.substr(0, kept.size() - decimals);

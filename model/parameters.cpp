@@ -42,7 +42,7 @@ std::optional<ParameterError> load_parameters(OscillatorState& state,
                                               const std::array<std::string, 4>& texts) {
     double parsed[4];
     for (int f = 0; f < 4; ++f) {
-        parsed[f] = parse_number(texts[f]);
+        parsed[f] = parse_number(texts[static_cast<std::size_t>(f)]);
         if (!fits_float(parsed[f]))
             return refuse(f, "the number is too large; numbers up to 3.4e38 can be used.");
     }
@@ -77,11 +77,6 @@ double graph_span(const OscillatorState& state) {
     const double span = 12 * 3.14159 * std::sqrt(double(state.mass) / state.stiffness);
     const double whole = std::floor(span);
     return whole != 0 ? whole : span;
-}
-
-double strip_position(const OscillatorState& state, double displacement) {
-    if (state.ampl == 0) return 0;
-    return state.half * displacement / state.ampl;
 }
 
 } // namespace vibrano

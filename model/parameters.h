@@ -30,8 +30,4 @@ std::optional<ParameterError> load_parameters(OscillatorState& state,
 // The graph's time span for a run, s: about six periods, whole seconds.
 double graph_span(const OscillatorState& state);
 
-// The ball's place on the strip, strip units, for a displacement in m;
-// +-ampl lands on the edges +-half. A mass at rest (ampl 0) stays at 0.
-double strip_position(const OscillatorState& state, double displacement);
-
 } // namespace vibrano

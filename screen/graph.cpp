@@ -4,6 +4,11 @@
 
 namespace vibrano {
 
+double graph_ordinate(double q, double peak) {
+    if (peak == 0) return 0;
+    return q * 500 / peak;
+}
+
 void draw_time_axis(Surface& graph, double span) {
     graph.set_scale(0, 500, span, -500);
     graph.line(0, 0, span, 0, graph_colour::axis);
@@ -14,6 +19,12 @@ void clear_graph(Surface& graph) { graph.clear(); }
 void mark_turning_point(Surface& graph, double t) { graph.line(t, -500, t, 500, graph_colour::axis); }
 
 void plot_point(Surface& graph, double t, double y, QColor colour) { graph.point(t, y, colour); }
+
+void plot_traces(Surface& graph, const TracePoints& points) {
+    plot_point(graph, points.t, points.x, graph_colour::x);
+    plot_point(graph, points.t, points.v, graph_colour::v);
+    plot_point(graph, points.t, points.accel, graph_colour::a);
+}
 
 QString save_graph(const Surface& graph, const QString& path) {
     QSaveFile file(path);

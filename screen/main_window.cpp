@@ -1,7 +1,7 @@
 #include "screen/main_window.h"
 
 #include "model/oscillator.h"
-#include "screen/friction_selector.h"
+#include "screen/friction_list.h"
 #include "screen/graph.h"
 #include "screen/report_window.h"
 #include "screen/run_controller.h"
@@ -11,7 +11,11 @@
 
 #include <QCloseEvent>
 #include <QDir>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QScreen>
 
 namespace vibrano {
@@ -20,8 +24,8 @@ namespace {
 using toolkit::place;
 
 const QColor panel_grey(128, 128, 128);
-constexpr int strip_width = 11160, strip_height = 2160; // twips
 const QColor control_pink(255, 192, 255);
+constexpr int panel_width = 11415, panel_height = 7815; // twips
 
 QFont bookman(double points) {
     QFont font("Bookman Old Style");
@@ -44,15 +48,17 @@ QFrame* panel(QWidget* parent, QColor colour) {
     return frame;
 }
 
-QLabel* label(QWidget* parent, const QString& text, int left, int top, int width, int height) {
+QLabel* label(QWidget* parent, const char* name, const QString& text, int left, int top, int width,
+             int height) {
     auto* l = new QLabel(text, parent);
+    l->setObjectName(name);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     place(l, left, top, width, height);
     return l;
 }
 
-QLabel* caption_label(QWidget* parent, const QString& text, int top, QColor colour) {
-    QLabel* l = label(parent, text, 3360, top, 2535, 375);
+QLabel* caption_label(QWidget* parent, const char* name, const QString& text, int top, QColor colour) {
+    QLabel* l = label(parent, name, text, 3360, top, 2535, 375);
     l->setAlignment(Qt::AlignRight | Qt::AlignTop);
     QPalette p = l->palette();
     p.setColor(QPalette::WindowText, colour);
@@ -60,8 +66,10 @@ QLabel* caption_label(QWidget* parent, const QString& text, int top, QColor colo
     return l;
 }
 
-QPushButton* button(QWidget* parent, const QString& text, int left, int top, int width, int height) {
+QPushButton* button(QWidget* parent, const char* name, const QString& text, int left, int top,
+                    int width, int height) {
     auto* b = new QPushButton(text, parent);
+    b->setObjectName(name);
     b->setAutoDefault(false);
     b->setDefault(false);
     place(b, left, top, width, height);
@@ -72,123 +80,178 @@ QSize pixel_size(const QWidget* on, int width, int height) {
     return {toolkit::twips_to_pixels(width, on), toolkit::twips_to_pixels(height, on)};
 }
 
-} // namespace
-
-Form1::Form1() : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint) {
-    tell_user = [this](const QString& text) { QMessageBox::warning(this, "VIBRANO", text); };
-    build();
-    runs_ = std::make_unique<RunController>(*this);
-    load();
+QString one_decimal(double value) {
+    return QString::fromStdString(format_fixed(value, Pattern::OneDecimal));
 }
 
-Form1::~Form1() {
+} // namespace
+
+MainWindow::MainWindow(WindowSettings settings)
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), tell_user_(std::move(settings.tell_user)) {
+    if (!tell_user_)
+        tell_user_ = [this](const QString& text) { QMessageBox::warning(this, "VIBRANO", text); };
+    build();
+    runs_ = std::make_unique<RunController>(*this, state_, std::move(settings.runs));
+    connect(run_button_, &QPushButton::clicked, this, [this] { runs_->run(); });
+    connect(stop_button_, &QPushButton::clicked, this, [this] { runs_->stop(); });
+    connect(reset_button_, &QPushButton::clicked, this, [this] { runs_->reset(); });
+    cover_screen();
+}
+
+MainWindow::~MainWindow() {
     delete report_.data();
 }
 
-void Form1::build() {
+void MainWindow::build() {
     setFont(bookman(14.25));
     paint_background(this, palette().color(QPalette::Button));
     resize(pixel_size(this, 11880, 8490));
 
-    Label3 = label(this, "VIBRANO", 240, 0, 5055, 495);
-    Frame1 = panel(this, panel_grey);
-    place(Frame1, 240, 600, 11415, 7815);
+    label(this, "title", "VIBRANO", 240, 0, 5055, 495);
+    panel_ = panel(this, panel_grey);
+    place(panel_, 240, 600, panel_width, panel_height);
 
-    Picture1 = new SurfaceView(pixel_size(this, strip_width, strip_height),
-                               palette().color(QPalette::Button), Frame1);
-    place(Picture1, 120, 120, strip_width, strip_height);
-    Picture2 = new SurfaceView(pixel_size(this, 11175, 3015), Qt::white, Frame1);
-    place(Picture2, 120, 2400, 11175, 3015);
-    Picture1->setFocusPolicy(Qt::StrongFocus);
-    Picture2->setFocusPolicy(Qt::StrongFocus);
-    Picture1->surface().set_fill_colour(QColor(255, 0, 0));
+    strip_ = new SurfaceView(pixel_size(this, strip_width_twips, strip_height_twips),
+                             palette().color(QPalette::Button), panel_);
+    strip_->setObjectName("strip");
+    place(strip_, 120, 120, strip_width_twips, strip_height_twips);
+    graph_ = new SurfaceView(pixel_size(this, 11175, 3015), Qt::white, panel_);
+    graph_->setObjectName("graph");
+    place(graph_, 120, 2400, 11175, 3015);
+    strip_->setFocusPolicy(Qt::StrongFocus);
+    graph_->setFocusPolicy(Qt::StrongFocus);
+    strip_->surface().set_fill_colour(QColor(255, 0, 0));
 
-    Frame2 = panel(Frame1, control_pink);
-    place(Frame2, 120, 5640, 11175, 2055);
+    QFrame* controls = panel(panel_, control_pink);
+    place(controls, 120, 5640, 11175, 2055);
 
-    Label1 = label(Frame2, "Mass [kg]", 120, 120, 1335, 300);
-    Label2 = label(Frame2, "k [N/m]", 120, 480, 1215, 300);
-    Label10 = label(Frame2, "xo [m]", 120, 840, 1215, 300);
-    Label12 = label(Frame2, "vo [m/s]", 120, 1200, 1215, 300);
-    Label1->setFont(bookman(12));
-    Label2->setFont(bookman(12));
+    label(controls, "mass_caption", "Mass [kg]", 120, 120, 1335, 300)->setFont(bookman(12));
+    label(controls, "stiffness_caption", "k [N/m]", 120, 480, 1215, 300)->setFont(bookman(12));
+    label(controls, "displacement_caption", "xo [m]", 120, 840, 1215, 300);
+    label(controls, "velocity_caption", "vo [m/s]", 120, 1200, 1215, 300);
+    const char* names[4] = {"mass_field", "stiffness_field", "displacement_field", "velocity_field"};
     const char* starts[4] = {"5", "3", "1", "0"};
-    for (int i = 0; i < 4; ++i) {
-        Text1[i] = new QLineEdit(starts[i], Frame2);
-        Text1[i]->setFont(bookman(12));
-        place(Text1[i], 1680, 120 + 360 * i, 975, 315);
+    for (std::size_t i = 0; i < 4; ++i) {
+        parameter_fields_[i] = new QLineEdit(starts[i], controls);
+        parameter_fields_[i]->setObjectName(names[i]);
+        parameter_fields_[i]->setFont(bookman(12));
+        place(parameter_fields_[i], 1680, 120 + 360 * int(i), 975, 315);
     }
-    Combo1 = new FrictionSelector(Frame2);
-    Combo1->setFont(bookman(12));
-    place(Combo1, 120, 1560, 2775, 405);
+    friction_list_ = new FrictionList(controls);
+    friction_list_->setObjectName("friction_list");
+    friction_list_->setFont(bookman(12));
+    place(friction_list_, 120, 1560, 2775, 405);
 
-    Label4 = caption_label(Frame2, "x [m] =", 120, QColor(255, 0, 0));
-    Label6 = caption_label(Frame2, "v [m/s] =", 720, QColor(0, 0, 255));
-    Label8 = caption_label(Frame2, "acc [m/s^2] =", 1320, palette().color(QPalette::ButtonText));
-    Label5 = label(Frame2, "", 6240, 120, 855, 375);
-    Label7 = label(Frame2, "", 6240, 720, 855, 375);
-    Label9 = label(Frame2, "", 6240, 1320, 855, 375);
-    Label11 = label(Frame2, "", 8160, 120, 2775, 375);
+    x_caption_ = caption_label(controls, "x_caption", "x [m] =", 120, QColor(255, 0, 0));
+    v_caption_ = caption_label(controls, "v_caption", "v [m/s] =", 720, QColor(0, 0, 255));
+    accel_caption_ = caption_label(controls, "accel_caption", "acc [m/s^2] =", 1320,
+                                   palette().color(QPalette::ButtonText));
+    x_value_ = label(controls, "x_value", "", 6240, 120, 855, 375);
+    v_value_ = label(controls, "v_value", "", 6240, 720, 855, 375);
+    accel_value_ = label(controls, "accel_value", "", 6240, 1320, 855, 375);
+    time_value_ = label(controls, "time_value", "", 8160, 120, 2775, 375);
 
-    Frame3 = panel(Frame2, control_pink);
-    Frame3->setFrameShape(QFrame::Box);
-    Frame3->setFrameShadow(QFrame::Plain);
-    Frame3->setLineWidth(1);
-    place(Frame3, 8040, 510, 3015, 1455);
-    cdReset = button(Frame3, "RESET", 120, 240, 1215, 375);
-    cdRun = button(Frame3, "RUN", 1320, 240, 1575, 375);
-    cdStop = button(Frame3, "STOP", 120, 600, 1215, 375);
-    cdQuit = button(Frame3, "QUIT", 1320, 600, 1560, 360);
-    cdSave = button(Frame3, "SAVE", 120, 960, 1215, 375);
-    cdReport = button(Frame3, "REPORT", 1320, 960, 1575, 375);
+    QFrame* buttons = panel(controls, control_pink);
+    buttons->setFrameShape(QFrame::Box);
+    buttons->setFrameShadow(QFrame::Plain);
+    buttons->setLineWidth(1);
+    place(buttons, 8040, 510, 3015, 1455);
+    reset_button_ = button(buttons, "reset_button", "RESET", 120, 240, 1215, 375);
+    run_button_ = button(buttons, "run_button", "RUN", 1320, 240, 1575, 375);
+    stop_button_ = button(buttons, "stop_button", "STOP", 120, 600, 1215, 375);
+    quit_button_ = button(buttons, "quit_button", "QUIT", 1320, 600, 1560, 360);
+    save_button_ = button(buttons, "save_button", "SAVE", 120, 960, 1215, 375);
+    report_button_ = button(buttons, "report_button", "REPORT", 1320, 960, 1575, 375);
 
-    QWidget* order[] = {cdReset, cdRun, cdStop, Text1[0], Text1[1], Text1[2], Text1[3],
-                        Combo1, Picture1, cdQuit, Picture2, cdSave, cdReport};
+    QWidget* order[] = {reset_button_,         run_button_,          stop_button_,
+                        parameter_fields_[0], parameter_fields_[1], parameter_fields_[2],
+                        parameter_fields_[3], friction_list_,       strip_,
+                        quit_button_,         graph_,               save_button_,
+                        report_button_};
     for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 
-    connect(cdQuit, &QPushButton::clicked, this, [] { toolkit::end(); });
-    connect(cdSave, &QPushButton::clicked, this, [this] { save_clicked(); });
-    connect(cdReport, &QPushButton::clicked, this, [this] { report_clicked(); });
-    connect(Combo1, &FrictionSelector::edited, this, [this] { selector_edited(); });
+    connect(quit_button_, &QPushButton::clicked, this, [] { toolkit::end(); });
+    connect(save_button_, &QPushButton::clicked, this, [this] { save_clicked(); });
+    connect(report_button_, &QPushButton::clicked, this, [this] { report_clicked(); });
+    connect(friction_list_, &FrictionList::edited, this, [this] { friction_edited(); });
+
+    set_strip_scale(strip_->surface());
+    // The graph's 20 s axis until the first run: the amplitude's first value.
+    draw_time_axis(graph_->surface(), state_.ampl);
+    reset_button_->setFocus();
 }
 
-void Form1::load() {
+void MainWindow::cover_screen() {
     // The window covers the screen; the panel is centred across, with half as
     // much room above it as below.
     const QRect screen_area = screen()->geometry();
     setGeometry(screen_area);
     const int width = toolkit::pixels_to_twips(screen_area.width(), this);
     const int height = toolkit::pixels_to_twips(screen_area.height(), this);
-    place(Frame1, (width - 11415) / 2, (height - 7815) / 3, 11415, 7815);
-
-    // Fifteen twips make one strip unit both ways: 372 for the laid-out strip.
-    state.half = std::int16_t((strip_width / 2) / 15);
-    set_strip_scale(Picture1->surface(), state.half);
-
-    state.ampl = 20; // the graph's span until the first run
-    draw_time_axis(Picture2->surface(), state.ampl);
-    state.yo = 0;
-    cdReset->setFocus();
+    place(panel_, (width - panel_width) / 2, (height - panel_height) / 3, panel_width, panel_height);
 }
 
-ReportWindow* Form1::report_window() const { return report_; }
+ReportWindow* MainWindow::report_window() const { return report_; }
 
-std::array<std::string, 4> Form1::parameter_texts() const {
+std::array<std::string, 4> MainWindow::parameter_texts() const {
     std::array<std::string, 4> texts;
-    for (int i = 0; i < 4; ++i) texts[i] = Text1[i]->text().toStdString();
+    for (std::size_t i = 0; i < 4; ++i) texts[i] = parameter_fields_[i]->text().toStdString();
     return texts;
 }
 
-void Form1::save_clicked() {
+Friction MainWindow::friction() const { return friction_list_->friction(); }
+
+void MainWindow::show_running_buttons() {
+    stop_button_->setEnabled(true);
+    stop_button_->setFocus();
+    stop_button_->repaint();
+    for (QPushButton* b : {reset_button_, quit_button_, save_button_, report_button_})
+        b->setEnabled(false);
+}
+
+void MainWindow::show_stopped_buttons() {
+    for (QPushButton* b : {reset_button_, run_button_, quit_button_, save_button_, report_button_})
+        b->setEnabled(true);
+    reset_button_->setFocus();
+}
+
+void MainWindow::show_reset_buttons() {
+    save_button_->setEnabled(false);
+    report_button_->setEnabled(false);
+}
+
+void MainWindow::clear_values() {
+    for (QLabel* value : {x_value_, v_value_, accel_value_, time_value_}) value->clear();
+}
+
+void MainWindow::show_values(const Sample& sample) {
+    v_value_->setText(one_decimal(sample.v));
+    accel_value_->setText(one_decimal(sample.accel));
+    x_value_->setText(one_decimal(sample.x));
+    time_value_->setText("t [s]  " + one_decimal(sample.t));
+}
+
+void MainWindow::show_run_captions() {
+    x_caption_->setText("x [m]");
+    v_caption_->setText("v [m/s]");
+    accel_caption_->setText("acc [m/s^2]");
+}
+
+Surface& MainWindow::strip() { return strip_->surface(); }
+Surface& MainWindow::graph() { return graph_->surface(); }
+
+void MainWindow::tell_user(const QString& text) { tell_user_(text); }
+
+void MainWindow::save_clicked() {
     const QString name = "Graph.bmp";
-    const QString problem = save_graph(Picture2->surface(), name);
+    const QString problem = save_graph(graph_->surface(), name);
     if (!problem.isEmpty())
         tell_user(QString("The graph could not be saved as %1 in %2:\n%3")
                       .arg(name, QDir::currentPath(), problem));
 }
 
-void Form1::report_clicked() {
-    const ReportTexts texts = report_texts(state);
+void MainWindow::report_clicked() {
+    const ReportTexts texts = report_texts(state_);
     // A closed report window is gone, even before Qt has deleted it.
     if (report_ && !report_->isVisible()) {
         report_->deleteLater();
@@ -198,16 +261,17 @@ void Form1::report_clicked() {
     report_->show();
     report_->raise();
     report_->activateWindow();
-    report_->Label1->setText(toolkit::caption(texts.summary));
-    if (Combo1->ListIndex() < 1) report_->Label2->setText(toolkit::caption(texts.equation));
+    report_->show_summary(toolkit::caption(texts.summary));
+    // The equation describes the undamped motion only.
+    if (friction() == Friction::none) report_->show_equation(toolkit::caption(texts.equation));
 }
 
-void Form1::selector_edited() {
+void MainWindow::friction_edited() {
     // RESET is disabled during a run; the focus then stays in the list.
-    if (cdReset->isEnabled()) cdReset->setFocus();
+    if (reset_button_->isEnabled()) reset_button_->setFocus();
 }
 
-void Form1::closeEvent(QCloseEvent* event) {
+void MainWindow::closeEvent(QCloseEvent* event) {
     // There is no close button: QUIT is the way out. A close from elsewhere
     // (the desktop's own shortcut) is refused while a run is going.
     if (runs_->running()) {

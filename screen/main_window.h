@@ -1,69 +1,76 @@
 #pragma once
 #include "model/state.h"
+#include "screen/run_panel.h"
+#include "screen/window_settings.h"
 
-#include <QFrame>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPointer>
-#include <QPushButton>
 #include <QWidget>
 
 #include <array>
-#include <functional>
 #include <memory>
-#include <string>
+
+class QFrame;
+class QLabel;
+class QLineEdit;
+class QPushButton;
 
 namespace vibrano {
 
-class FrictionSelector;
+class FrictionList;
 class ReportWindow;
 class RunController;
 class SurfaceView;
 
 // The main window: the strip, the graph, the parameter fields, the friction
 // list, the live values and the six buttons. It owns the oscillator's state
-// for the whole life of the program. Controls keep the names they are known
-// by (Label5, Text1, cdRun, ...), so that code and talk about the window agree.
-class Form1 : public QWidget {
+// for the whole life of the program, handles SAVE, REPORT, QUIT and the
+// friction list's edits, and shows what the run controller asks it to.
+// Every control has an object name by its role ("run_button", "x_value").
+class MainWindow : public QWidget, public RunPanel {
     Q_OBJECT
 public:
-    Form1();
-    ~Form1() override;
+    explicit MainWindow(WindowSettings settings = {});
+    ~MainWindow() override;
 
-    OscillatorState state;
-
-    QLabel* Label3; // the title
-    QFrame* Frame1;
-    SurfaceView* Picture1; // the animation strip
-    SurfaceView* Picture2; // the time graph
-    QFrame* Frame2;
-    QLabel *Label1, *Label2, *Label10, *Label12; // parameter captions
-    std::array<QLineEdit*, 4> Text1;              // mass, k, xo, vo
-    FrictionSelector* Combo1;
-    QLabel *Label4, *Label6, *Label8;          // captions of x, v, acceleration
-    QLabel *Label5, *Label7, *Label9, *Label11; // x, v, acceleration, time
-    QFrame* Frame3;
-    QPushButton *cdReset, *cdRun, *cdStop, *cdQuit, *cdSave, *cdReport;
-
+    const OscillatorState& state() const { return state_; }
+    const RunController& runs() const { return *runs_; }
     // The report window while it is open.
     ReportWindow* report_window() const;
-    RunController& runs() { return *runs_; }
 
-    // Tells the user of something that went wrong (a message box; tests listen instead).
-    std::function<void(const QString&)> tell_user;
-
-    // The four parameter texts as typed.
-    std::array<std::string, 4> parameter_texts() const;
+    std::array<std::string, 4> parameter_texts() const override;
+    Friction friction() const override;
+    void show_running_buttons() override;
+    void show_stopped_buttons() override;
+    void show_reset_buttons() override;
+    void clear_values() override;
+    void show_values(const Sample& sample) override;
+    void show_run_captions() override;
+    Surface& strip() override;
+    Surface& graph() override;
+    void tell_user(const QString& text) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
     void build();
-    void load();
+    void cover_screen();
     void save_clicked();
     void report_clicked();
-    void selector_edited();
+    void friction_edited();
+
+    OscillatorState state_;
+    std::function<void(const QString&)> tell_user_;
+
+    QFrame* panel_; // the grey panel that holds everything below the title
+    SurfaceView* strip_;
+    SurfaceView* graph_;
+    std::array<QLineEdit*, 4> parameter_fields_; // mass, k, xo, vo
+    FrictionList* friction_list_;
+    QLabel *x_caption_, *v_caption_, *accel_caption_;
+    QLabel *x_value_, *v_value_, *accel_value_, *time_value_;
+    QPushButton *reset_button_, *run_button_, *stop_button_;
+    QPushButton *quit_button_, *save_button_, *report_button_;
 
     std::unique_ptr<RunController> runs_;
     QPointer<ReportWindow> report_;

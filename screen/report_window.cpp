@@ -2,11 +2,14 @@
 
 #include "screen/toolkit.h"
 
+#include <QLabel>
+
 namespace vibrano {
 namespace {
 
-QLabel* report_label(QWidget* parent) {
+QLabel* report_label(QWidget* parent, const char* name) {
     auto* label = new QLabel(parent);
+    label->setObjectName(name);
     QFont font("Arial");
     font.setPointSize(12);
     font.setWeight(QFont::Bold);
@@ -22,11 +25,14 @@ ReportWindow::ReportWindow() : QWidget(nullptr, Qt::Window) {
     setWindowTitle("REPORT");
     setAttribute(Qt::WA_DeleteOnClose); // closing discards the contents; the next REPORT starts anew
     setAttribute(Qt::WA_QuitOnClose, false);
-    Label1 = report_label(this);
-    Label2 = report_label(this);
-    toolkit::place(Label1, 240, 120, 3855, 1935);
-    toolkit::place(Label2, 240, 2160, 3855, 735);
+    summary_ = report_label(this, "summary");
+    equation_ = report_label(this, "equation");
+    toolkit::place(summary_, 240, 120, 3855, 1935);
+    toolkit::place(equation_, 240, 2160, 3855, 735);
     resize(toolkit::twips_to_pixels(4305, this), toolkit::twips_to_pixels(2955, this));
 }
+
+void ReportWindow::show_summary(const QString& text) { summary_->setText(text); }
+void ReportWindow::show_equation(const QString& text) { equation_->setText(text); }
 
 } // namespace vibrano

@@ -1,24 +1,21 @@
 #include "screen/run_clock.h"
 
-#include <QEventLoop>
-#include <QTimer>
-
 #include <algorithm>
+#include <utility>
 
 namespace vibrano {
 
-RunClock::RunClock() { wall_.start(); }
+std::int64_t pacing_wait_ns(std::int64_t simulated_ns, std::int64_t elapsed_ns) {
+    const std::int64_t ahead_ns = simulated_ns - elapsed_ns;
+    if (ahead_ns <= 0) return 0;
+    return std::max(ahead_ns, frame_ns);
+}
 
-double RunClock::elapsed() const { return wall_.nsecsElapsed() * 1e-9; }
+RunClock::RunClock(WallClock clock) : clock_(std::move(clock)), start_ns_(clock_.now_ns()) {}
 
 void RunClock::keep_pace(double t) {
-    const qint64 ahead_ns = qint64(t * 1e9) - wall_.nsecsElapsed();
-    if (ahead_ns <= 0) return;
-    const qint64 wait_ns = std::max(ahead_ns, frame_ns);
-    QEventLoop wait;
-    QTimer::singleShot(int((wait_ns + 999'999) / 1'000'000), Qt::PreciseTimer, &wait,
-                       &QEventLoop::quit);
-    wait.exec();
+    const std::int64_t wait_ns = pacing_wait_ns(std::int64_t(t * 1e9), clock_.now_ns() - start_ns_);
+    if (wait_ns > 0) clock_.wait(wait_ns);
 }
 
 } // namespace vibrano

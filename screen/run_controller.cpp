@@ -1,102 +1,105 @@
 #include "screen/run_controller.h"
 
 #include "model/oscillator.h"
-#include "screen/friction_selector.h"
 #include "screen/graph.h"
-#include "screen/main_window.h"
 #include "screen/run_clock.h"
+#include "screen/run_panel.h"
 #include "screen/strip.h"
-#include "screen/surface_view.h"
 #include "screen/toolkit.h"
+
+#include <cmath>
+#include <utility>
 
 namespace vibrano {
 namespace {
 
-QString one_decimal(double value) {
-    return QString::fromStdString(format_fixed(value, Pattern::OneDecimal));
+// Where a moment of the run shows: the ball on the strip and the traces on
+// the graph; none when any of it would not be a finite number.
+struct Placement {
+    double ball; // strip units
+    TracePoints traces;
+};
+
+std::optional<Placement> place(const Sample& s, float ampl, double peak) {
+    const Placement p{strip_position(ampl, s.x),
+                      {s.t, graph_ordinate(s.x, peak), graph_ordinate(s.v, peak),
+                       graph_ordinate(s.accel, peak)}};
+    const bool finite = std::isfinite(float(p.ball)) && std::isfinite(p.traces.x) &&
+                        std::isfinite(p.traces.v) && std::isfinite(p.traces.accel);
+    if (!finite) return std::nullopt;
+    return p;
 }
 
 } // namespace
 
-RunController::RunController(Form1& form) : f(form) {
-    QObject::connect(f.cdRun, &QPushButton::clicked, [this] { run_clicked(); });
-    QObject::connect(f.cdStop, &QPushButton::clicked, [this] { stop_clicked(); });
-    QObject::connect(f.cdReset, &QPushButton::clicked, [this] { reset_clicked(); });
-}
+RunController::RunController(RunPanel& panel, OscillatorState& state, RunSettings settings)
+    : panel_(panel), state_(state), settings_(std::move(settings)) {}
 
 std::optional<QString> RunController::setup() {
     // Parameters are read first, so that refused ones leave everything as it was.
-    if (auto error = load_parameters(f.state, f.parameter_texts()))
+    if (auto error = load_parameters(state_, panel_.parameter_texts()))
         return QString::fromStdString(error->message);
-    for (QLabel* value : {f.Label5, f.Label7, f.Label9, f.Label11}) value->clear();
-    draw_strip(f.Picture1->surface(), strip_position(f.state, f.state.xo), f.state.yo);
-    clear_graph(f.Picture2->surface());
+    panel_.clear_values();
+    draw_strip(panel_.strip(), strip_position(state_.ampl, state_.xo), 0);
+    clear_graph(panel_.graph());
     return std::nullopt;
 }
 
-void RunController::reset_clicked() {
+void RunController::reset() {
     if (auto error = setup()) {
-        f.tell_user(*error);
+        panel_.tell_user(*error);
         return;
     }
-    f.cdSave->setEnabled(false);
-    f.cdReport->setEnabled(false);
+    panel_.show_reset_buttons();
 }
 
-void RunController::stop_clicked() {
-    f.state.stopped = true;
-    for (QPushButton* b : {f.cdReset, f.cdRun, f.cdQuit, f.cdSave, f.cdReport}) b->setEnabled(true);
-    f.cdReset->setFocus();
+void RunController::stop() {
+    stop_requested_ = true;
+    panel_.show_stopped_buttons();
 }
 
-void RunController::run_clicked() {
-    f.cdStop->setEnabled(true);
-    f.cdStop->setFocus();
-    f.cdStop->repaint();
-    for (QPushButton* b : {f.cdReset, f.cdQuit, f.cdSave, f.cdReport}) b->setEnabled(false);
+void RunController::run() {
+    panel_.show_running_buttons();
     if (auto error = setup()) {
         // A run that cannot start leaves the window as STOP would.
-        stop_clicked();
-        f.tell_user(*error);
+        stop();
+        panel_.tell_user(*error);
         return;
     }
-    f.state.stopped = false;
-    Run run(f.state);
-    f.Label4->setText("x [m]");
-    f.Label6->setText("v [m/s]");
-    f.Label8->setText("acc [m/s^2]");
-    draw_time_axis(f.Picture2->surface(), run.span());
-    loop(run);
+    stop_requested_ = false;
+    // The graph's scale and span are taken once, for the whole run.
+    const double peak = largest_of(state_.ampl, state_.vmax, state_.amax);
+    RunStepper stepper(state_);
+    panel_.show_run_captions();
+    draw_time_axis(panel_.graph(), graph_span(state_));
+    loop(stepper, peak);
 }
 
-void RunController::loop(Run& run) {
+void RunController::loop(RunStepper& stepper, double peak) {
     ++depth_;
-    RunClock clock;
-    Surface& strip = f.Picture1->surface();
-    Surface& graph = f.Picture2->surface();
+    std::optional<RunClock> clock;
+    if (settings_.clock) clock.emplace(*settings_.clock);
     for (long long n = 1;; ++n) {
         toolkit::yield();
-        if (real_time) clock.keep_pace(run.time() + Run::dt);
-        const std::optional<double> position = run.move(f.state, f.Combo1->ListIndex());
-        if (!position) {
-            stop_clicked();
-            f.tell_user("The run has stopped: " +
-                        QString::fromStdString(motion_lost_text(run.time())));
+        if (clock) clock->keep_pace(stepper.time() + RunStepper::dt);
+        const std::optional<Sample> sample = stepper.step(state_, panel_.friction());
+        // The spring and amplitude of now: a nested run may have reloaded them.
+        const std::optional<Placement> shown =
+            sample ? place(*sample, state_.ampl, peak) : std::nullopt;
+        if (!shown) {
+            stop();
+            panel_.tell_user("The run has stopped: " +
+                             QString::fromStdString(motion_lost_text(stepper.time())));
             break;
         }
-        strip.redraw_later([px = *position](Surface& s) { draw_strip(s, px, 0); });
-        if (f.state.stopped) break;
+        panel_.strip().redraw_later([px = shown->ball](Surface& s) { draw_strip(s, px, 0); });
+        if (stop_requested_) break;
 
-        const RunSample s = run.advance(f.state);
-        if (s.turning) mark_turning_point(graph, s.t);
-        plot_point(graph, s.t, s.x_ordinate, graph_colour::x);
-        plot_point(graph, s.t, s.v_ordinate, graph_colour::v);
-        plot_point(graph, s.t, s.a_ordinate, graph_colour::a);
-        f.Label7->setText(one_decimal(s.v));
-        f.Label9->setText(one_decimal(s.accel));
-        f.Label5->setText(one_decimal(s.x));
-        f.Label11->setText("t [s]  " + one_decimal(s.t));
-        if (after_iteration) after_iteration(n);
+        stepper.finish(state_);
+        if (sample->turning) mark_turning_point(panel_.graph(), sample->t);
+        plot_traces(panel_.graph(), shown->traces);
+        panel_.show_values(*sample);
+        if (settings_.after_iteration) settings_.after_iteration(n);
     }
     --depth_;
 }

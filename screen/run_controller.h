@@ -1,40 +1,41 @@
 #pragma once
+#include "model/state.h"
+#include "screen/window_settings.h"
+
 #include <QString>
 
-#include <functional>
 #include <optional>
 
 namespace vibrano {
 
-class Form1;
+class RunPanel;
+class RunStepper;
 
 // RUN, STOP and RESET. A run loops inside RUN's click handler and yields to
 // the window once per iteration, so STOP (and another RUN, which starts a run
 // nested inside this one) are handled between two steps.
 class RunController {
 public:
-    explicit RunController(Form1& form);
+    RunController(RunPanel& panel, OscillatorState& state, RunSettings settings);
 
-    void run_clicked();
-    void stop_clicked();
-    void reset_clicked();
+    void run();
+    void stop();
+    void reset();
 
     bool running() const { return depth_ > 0; }
-
-    // Whether runs keep pace with the wall clock; off, a run steps as fast as
-    // it can (tests that count iterations turn it off).
-    bool real_time = true;
-
-    // Called once after every iteration; tests use it to stop after a count.
-    std::function<void(long long iterations)> after_iteration;
+    // Whether STOP has been pressed since the last run started.
+    bool stop_requested() const { return stop_requested_; }
 
 private:
     // Loads the parameters, clears the values, shows the start position and
     // empties the graph. Refused parameters change nothing and are reported.
     std::optional<QString> setup();
-    void loop(class Run& run);
+    void loop(RunStepper& stepper, double peak);
 
-    Form1& f;
+    RunPanel& panel_;
+    OscillatorState& state_;
+    RunSettings settings_;
+    bool stop_requested_ = false;
     int depth_ = 0;
 };
 

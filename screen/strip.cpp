@@ -2,12 +2,17 @@
 
 namespace vibrano {
 namespace {
-constexpr int reach = 372; // the tube and the track are this long each way, whatever half is
+constexpr int reach = 372; // the tube and the track are this long each way, whatever the width
 constexpr double radius = 20;
 const QColor ball(255, 0, 0);
 } // namespace
 
-void set_strip_scale(Surface& strip, int half) { strip.set_scale(-half, 72, half, -72); }
+void set_strip_scale(Surface& strip) { strip.set_scale(-strip_half, 72, strip_half, -72); }
+
+double strip_position(float ampl, double displacement) {
+    if (ampl == 0) return 0;
+    return strip_half * displacement / ampl;
+}
 
 void draw_strip(Surface& strip, double px, double py) {
     strip.clear();

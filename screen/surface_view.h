@@ -1,4 +1,5 @@
 #pragma once
+#include "screen/frame_throttle.h"
 #include "screen/surface.h"
 
 #include <QElapsedTimer>
@@ -17,8 +18,6 @@ public:
     Surface& surface() { return surface_; }
     const Surface& surface() const { return surface_; }
 
-    static constexpr int frame_ms = 16;
-
 protected:
     void paintEvent(QPaintEvent* event) override;
 
@@ -27,8 +26,8 @@ private:
     void show_frame();
 
     Surface surface_;
-    QElapsedTimer since_frame_;
-    bool frame_pending_ = false;
+    QElapsedTimer clock_;
+    FrameThrottle throttle_;
 };
 
 } // namespace vibrano

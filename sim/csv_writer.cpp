@@ -20,7 +20,7 @@ void CsvWriter::text(const char* s, std::size_t n) {
 
 void CsvWriter::header() { text("t,x,v,a,turning\n", 16); }
 
-void CsvWriter::row(const RunSample& s) {
+void CsvWriter::row(const Sample& s) {
     if (buffer_.size() - used_ < longest_row) flush();
     // Straight into the buffer: the numbers are most of a run's cost, and
     // write_shortest gives std::to_chars' bytes several times as fast.

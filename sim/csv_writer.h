@@ -1,9 +1,9 @@
 #pragma once
-#include "model/run.h"
+#include "model/run_stepper.h"
 
-#include <cstdio>
 #include <array>
 #include <cstddef>
+#include <cstdio>
 
 namespace vibrano {
 
@@ -17,7 +17,7 @@ public:
     CsvWriter& operator=(const CsvWriter&) = delete;
 
     void header();
-    void row(const RunSample& sample);
+    void row(const Sample& sample);
     void flush();
     // False once anything failed to reach the output (a full disk, a closed pipe).
     bool ok() const;

@@ -18,7 +18,7 @@ constexpr std::uint64_t longest_default_run = 100'000'000; // iterations: 200,00
 
 struct SimOptions {
     std::array<std::string, 4> texts{"5", "3", "1", "0"}; // the window's start values
-    int friction = 0;
+    Friction friction = Friction::none;
     std::optional<std::uint64_t> steps; // none: until t reaches the graph span
     std::uint64_t every = 1;
     bool report = false;
@@ -30,12 +30,6 @@ std::optional<std::uint64_t> count(const QString& text, std::uint64_t least) {
     auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), n);
     if (ec != std::errc() || ptr != s.data() + s.size() || s.empty() || n < least) return {};
     return n;
-}
-
-std::optional<int> friction_index(const QString& name) {
-    const QStringList names{"none", "low", "moderate", "high"};
-    const qsizetype i = names.indexOf(name);
-    return i < 0 ? std::nullopt : std::optional<int>(int(i));
 }
 
 const char usage[] =
@@ -72,9 +66,9 @@ QString parse(const QStringList& arguments, QCommandLineParser& parser, SimOptio
     for (int f = 0; f < 4; ++f)
         if (parser.isSet(*fields[f])) options.texts[f] = parser.value(*fields[f]).toStdString();
     if (parser.isSet(friction)) {
-        auto index = friction_index(parser.value(friction));
-        if (!index) return "Unknown friction level: " + parser.value(friction);
-        options.friction = *index;
+        auto level = friction_named(parser.value(friction).toStdString());
+        if (!level) return "Unknown friction level: " + parser.value(friction);
+        options.friction = *level;
     }
     if (parser.isSet(steps)) {
         options.steps = count(parser.value(steps), 0);
@@ -116,27 +110,29 @@ int run_sim(const QStringList& arguments, std::FILE* out, std::FILE* err) {
         return 2;
     }
 
-    Run run(state);
+    const double span = graph_span(state);
     // A very soft spring on a heavy mass has a span of years; filling it would
     // print without end, so such a run must say how long it is to be.
-    if (!options.steps && run.span() / Run::dt > longest_default_run) {
+    if (!options.steps && span / RunStepper::dt > longest_default_run) {
         std::fprintf(err,
                      "vibrano-sim: filling the graph span of %s s would take more than %llu "
                      "iterations; give --steps.\n",
-                     format_fixed(run.span(), Pattern::OneDecimal).c_str(),
+                     format_fixed(span, Pattern::OneDecimal).c_str(),
                      static_cast<unsigned long long>(longest_default_run));
         return 2;
     }
     CsvWriter csv(out);
     if (!options.report) csv.header();
-    for (std::uint64_t n = 1; options.steps ? n <= *options.steps : run.time() < run.span(); ++n) {
-        if (!run.move(state, options.friction)) {
+    RunStepper stepper(state);
+    for (std::uint64_t n = 1; options.steps ? n <= *options.steps : stepper.time() < span; ++n) {
+        const std::optional<Sample> sample = stepper.step(state, options.friction);
+        if (!sample) {
             csv.flush();
-            std::fprintf(err, "vibrano-sim: %s\n", motion_lost_text(run.time()).c_str());
+            std::fprintf(err, "vibrano-sim: %s\n", motion_lost_text(stepper.time()).c_str());
             return 1;
         }
-        const RunSample sample = run.advance(state);
-        if (!options.report && n % options.every == 0) csv.row(sample);
+        stepper.finish(state);
+        if (!options.report && n % options.every == 0) csv.row(*sample);
     }
     if (options.report) print_report(out, state);
     csv.flush();

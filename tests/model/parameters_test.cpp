@@ -1,4 +1,4 @@
-#include "loaded_state.h"
+#include "model_fixtures.h"
 
 #include "model/oscillator.h"
 
@@ -12,7 +12,7 @@
 namespace vibrano {
 namespace {
 
-using testing::loaded;
+using fixtures::loaded;
 
 struct DerivedCase {
     const char* name;
@@ -23,20 +23,19 @@ struct DerivedCase {
     float amax;    // single precision, exact
     double period; // to within 5e-8
     double span;   // exact
-    double start;  // strip position of xo, exact
 };
 
 const DerivedCase derived_cases[] = {
     {"start values", {"5", "3", "1", "0"}, 5, 3, 1, 0,
-     0.7745967, 1.0f, 0.6f, 8.1115763, 48, 372},
+     0.7745967, 1.0f, 0.6f, 8.1115763, 48},
     {"second set", {"2", "8", "0.5", "-1"}, 2, 8, 0.5f, -1,
-     1.4142136, 0.70710677f, 2.828427f, 3.1416, 18, 372 * 0.5 / double(0.70710677f)},
+     1.4142136, 0.70710677f, 2.828427f, 3.1416, 18},
     {"negative xo", {"5", "3", "-1", "0"}, 5, 3, -1, 0,
-     0.7745967, 1.0f, 0.6f, 8.1115763, 48, -372},
+     0.7745967, 1.0f, 0.6f, 8.1115763, 48},
     {"comma in the mass", {"1,5", "3", "1", "0"}, 1, 3, 1, 0,
-     1.7320508, 1.0f, 3.0f, 3.6276072, 21, 372},
+     1.7320508, 1.0f, 3.0f, 3.6276072, 21},
     {"both negative", {"-2", "-8", "0.5", "-1"}, -2, -8, 0.5f, -1,
-     1.4142136, 0.70710677f, 2.828427f, 3.1416, 18, 372 * 0.5 / double(0.70710677f)},
+     1.4142136, 0.70710677f, 2.828427f, 3.1416, 18},
 };
 
 TEST(LoadParameters, DerivesEveryQuantity) {
@@ -52,7 +51,6 @@ TEST(LoadParameters, DerivesEveryQuantity) {
         EXPECT_EQ(s.amax, double(c.amax)); // the product rounded to single precision
         EXPECT_NEAR(s.period, c.period, 5e-8);
         EXPECT_EQ(graph_span(s), c.span);
-        EXPECT_EQ(strip_position(s, s.xo), c.start);
     }
 }
 
@@ -74,21 +72,11 @@ TEST(GraphSpan, IsNeverZeroForAStiffSpring) {
     EXPECT_GT(graph_span(s), 0.02);
 }
 
-TEST(StripPosition, ScalesTheAmplitudeToTheHalfWidth) {
-    const OscillatorState s = loaded({"2", "8", "0.5", "-1"});
-    EXPECT_EQ(strip_position(s, s.ampl), 372);
-    EXPECT_EQ(strip_position(s, -s.ampl), -372);
-    EXPECT_EQ(strip_position(s, 0), 0);
-}
-
 TEST(LoadParameters, ZeroAmplitudeIsAMassAtRest) {
     const OscillatorState s = loaded({"5", "3", "0", "0"});
     EXPECT_EQ(s.ampl, 0);
     EXPECT_EQ(s.vmax, 0);
     EXPECT_EQ(s.amax, 0);
-    EXPECT_EQ(strip_position(s, 0), 0);
-    EXPECT_EQ(strip_position(s, 0.25), 0); // never an infinity or NaN
-    EXPECT_EQ(graph_ordinate(0, maxi(s.ampl, s.vmax, s.amax)), 0);
 }
 
 struct Refusal {
@@ -130,7 +118,6 @@ TEST(LoadParameters, RefusalLeavesTheStateUntouchedAndNamesTheField) {
         SCOPED_TRACE(r.name);
         // A state that a RESET and a run have filled, so that any write shows.
         OscillatorState state = loaded({"2", "8", "0.5", "-1"});
-        state.stopped = true;
         state.vmax = 1.5;
         unsigned char before[sizeof state];
         std::memcpy(before, &state, sizeof state);

@@ -1,4 +1,4 @@
-#include "loaded_state.h"
+#include "model_fixtures.h"
 
 #include "model/oscillator.h"
 
@@ -7,7 +7,7 @@
 namespace vibrano {
 namespace {
 
-using testing::loaded;
+using fixtures::loaded;
 
 TEST(ReportTexts, SecondSetAfterReset) {
     const ReportTexts texts = report_texts(loaded({"2", "8", "0.5", "-1"}));
@@ -19,9 +19,7 @@ TEST(ReportTexts, SecondSetAfterReset) {
 
 TEST(ReportTexts, BeforeAnyLoad) {
     // ampl 20 from the window's Load, a spring constant of 0, nothing derived.
-    OscillatorState state;
-    state.half = 372;
-    const ReportTexts texts = report_texts(state);
+    const ReportTexts texts = report_texts(OscillatorState{});
     EXPECT_EQ(texts.summary, "amplitude = 20.00 m\rvmax = 0.00 m/s\ramax = 0.00 m/s^2\r"
                              "period = 0.00 s\rtotal energy = 0.00 J");
     EXPECT_EQ(texts.equation, "x(t) = 20.00 cos (0.00 t + 0.00 )");

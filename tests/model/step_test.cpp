@@ -7,30 +7,30 @@
 namespace vibrano {
 namespace {
 
-TEST(Acc, FormsTheQuotientInSinglePrecision) {
-    EXPECT_EQ(acc(3.0f, 5.0f, 1.0), double(-0.6f)); // -0.60000002, not -0.6
-    EXPECT_NE(acc(3.0f, 5.0f, 1.0), -0.6);
-    EXPECT_EQ(acc(1.0f, 3.0f, 1.0), -double(1.0f / 3.0f));
-    EXPECT_EQ(acc(-8.0f, -2.0f, 0.5), -2.0); // both negative: the quotient is positive
+TEST(Acceleration, FormsTheQuotientInSinglePrecision) {
+    EXPECT_EQ(acceleration(3.0f, 5.0f, 1.0), double(-0.6f)); // -0.60000002, not -0.6
+    EXPECT_NE(acceleration(3.0f, 5.0f, 1.0), -0.6);
+    EXPECT_EQ(acceleration(1.0f, 3.0f, 1.0), -double(1.0f / 3.0f));
+    EXPECT_EQ(acceleration(-8.0f, -2.0f, 0.5), -2.0); // both negative: the quotient is positive
 }
 
-TEST(Acc, RoundsTheProductOfASingleDisplacement) {
+TEST(Acceleration, AtTheStartRoundsTheProductToSinglePrecision) {
     // 0.6f * 0.3f is not a float; the 32-bit start value gets a 32-bit product,
     // a double displacement a double one.
-    EXPECT_EQ(acc(3.0f, 5.0f, 0.3f), double(float(-0.6f * 0.3f)));
-    EXPECT_EQ(acc(3.0f, 5.0f, double(0.3f)), double(-0.6f) * double(0.3f));
-    EXPECT_NE(acc(3.0f, 5.0f, 0.3f), acc(3.0f, 5.0f, double(0.3f)));
+    EXPECT_EQ(start_acceleration(3.0f, 5.0f, 0.3f), double(float(-0.6f * 0.3f)));
+    EXPECT_EQ(acceleration(3.0f, 5.0f, double(0.3f)), double(-0.6f) * double(0.3f));
+    EXPECT_NE(start_acceleration(3.0f, 5.0f, 0.3f), acceleration(3.0f, 5.0f, double(0.3f)));
 }
 
-TEST(Vp, FirstStepOfTheStartValues) {
+TEST(HeunStep, FirstStepOfTheStartValues) {
     const float k = 3, m = 5;
     const double dt = 0.002, x = 1.0f, v = 0.0f;
 
     // The step's six intermediates.
-    const double a1 = acc(k, m, 1.0f);
+    const double a1 = start_acceleration(k, m, 1.0f);
     const double v1 = v + a1 * dt;
     const double x1 = x + ((v + v1) / 2) * dt;
-    const double a2 = acc(k, m, x1);
+    const double a2 = acceleration(k, m, x1);
     const double vn = v + ((a1 + a2) / 2) * dt;
     const double xn = x + ((v + vn) / 2) * dt;
     EXPECT_NEAR(a1, -0.60000002, 5e-9);
@@ -41,13 +41,13 @@ TEST(Vp, FirstStepOfTheStartValues) {
     EXPECT_NEAR(xn, 0.9999988000007, 5e-14);
 
     double x_step = x, v_step = v;
-    vp(k, m, dt, x_step, v_step, Width::Single);
+    heun_step(k, m, dt, x_step, v_step, Width::Single);
     EXPECT_EQ(x_step, xn);
     EXPECT_EQ(v_step, vn);
     EXPECT_TRUE(is_turning_point(v, v_step)); // a start at rest on the positive side
 }
 
-TEST(Maxi, KeepsItsStrictComparisons) {
+TEST(LargestOf, KeepsItsStrictComparisons) {
     struct Case { double a, b, c, result; };
     const Case cases[] = {
         {2, 2, 1, 1}, // a shared largest falls through to c
@@ -59,15 +59,24 @@ TEST(Maxi, KeepsItsStrictComparisons) {
         {-1, -3, -2, -1},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(maxi(c.a, c.b, c.c), c.result) << c.a << ", " << c.b << ", " << c.c;
+        EXPECT_EQ(largest_of(c.a, c.b, c.c), c.result) << c.a << ", " << c.b << ", " << c.c;
 }
 
-TEST(FrictionFactor, ByTheSelectorIndex) {
-    struct Case { int index; std::optional<double> factor; };
+TEST(Friction, FactorsAndNames) {
+    struct Case { Friction friction; std::optional<double> factor; const char* name; };
     const Case cases[] = {
-        {-1, std::nullopt}, {0, std::nullopt}, {1, 0.9999}, {2, 0.9995}, {3, 0.996}, {4, std::nullopt},
+        {Friction::none, std::nullopt, "none"},
+        {Friction::low, 0.9999, "low"},
+        {Friction::moderate, 0.9995, "moderate"},
+        {Friction::high, 0.996, "high"},
     };
-    for (const Case& c : cases) EXPECT_EQ(friction_factor(c.index), c.factor) << c.index;
+    for (const Case& c : cases) {
+        EXPECT_EQ(friction_factor(c.friction), c.factor) << c.name;
+        EXPECT_EQ(friction_name(c.friction), c.name);
+        EXPECT_EQ(friction_named(c.name), c.friction);
+    }
+    EXPECT_EQ(friction_named("strong"), std::nullopt);
+    EXPECT_EQ(friction_named("High"), std::nullopt);
 }
 
 TEST(IsTurningPoint, FromNonNegativeToNonPositive) {
@@ -90,20 +99,6 @@ TEST(RaisePeaks, OnlyRaises) {
     raise_peaks(s, -1.5, 1); // |v| higher, |accel| lower
     EXPECT_EQ(s.vmax, 1.5);
     EXPECT_EQ(s.amax, 3);
-}
-
-TEST(GraphOrdinate, ScalesThePeakToTheEdge) {
-    struct Case { double q, peak, ordinate; };
-    const Case cases[] = {
-        {0.5, 1, 250},
-        {-2, 4, -250},
-        {0.1, 0.7, 71.42857142857143}, // the product first: 0.1 / 0.7 * 500 ends in ...44
-        {1, 0, 0},                      // a mass at rest: flat traces, never infinite
-        {-1, 0, 0},
-        {0, 0, 0},
-    };
-    for (const Case& c : cases)
-        EXPECT_EQ(graph_ordinate(c.q, c.peak), c.ordinate) << c.q << " / " << c.peak;
 }
 
 } // namespace

@@ -10,7 +10,7 @@ namespace {
 
 Surface strip_surface() {
     Surface s(QSize(744, 144), QColor(240, 240, 240));
-    set_strip_scale(s, 372);
+    set_strip_scale(s);
     return s;
 }
 
@@ -52,7 +52,7 @@ TEST(DeferredRedraw, RunsBeforeAnythingElseTouchesTheSurface) {
 TEST(DeferredRedraw, TellsTheViewSoAFrameIsScheduled) {
     int told = 0;
     Surface s(QSize(744, 144), QColor(240, 240, 240), [&] { ++told; });
-    set_strip_scale(s, 372);
+    set_strip_scale(s);
     s.redraw_later([](Surface& t) { draw_strip(t, 0, 0); });
     EXPECT_EQ(told, 1);
 }

@@ -1,5 +1,6 @@
 // The time graph's pixels: the grey axis, the three traces and a grey marker
 // at every turning point, read back in graph units.
+#include "screen/graph.h"
 #include "window_test.h"
 
 #include <set>
@@ -40,15 +41,16 @@ TEST_F(Graph, ShowsATwentySecondGreyAxisAtStart) {
 TEST_F(Graph, TracesAndTurningPointMarkersOfTheStartValues) {
     // Where the model puts the turning points and the peaks of this run.
     OscillatorState s = loaded(start_texts);
-    vibrano::Run run(s);
+    const double peak = largest_of(s.ampl, s.vmax, s.amax);
+    EXPECT_EQ(peak, 1) << "the amplitude: 1 m against 0.77 m/s and 0.6 m/s^2";
+    RunStepper stepper(s);
     std::vector<double> turns;
     double v_peak = 0, a_peak = 0;
     for (int i = 0; i < 4300; ++i) {
-        run.move(s, -1);
-        const RunSample sample = run.advance(s);
+        const Sample sample = fixtures::iterate(stepper, s);
         if (sample.turning) turns.push_back(sample.t);
-        v_peak = std::max(v_peak, sample.v_ordinate);
-        a_peak = std::max(a_peak, sample.a_ordinate);
+        v_peak = std::max(v_peak, graph_ordinate(sample.v, peak));
+        a_peak = std::max(a_peak, graph_ordinate(sample.accel, peak));
     }
     ASSERT_EQ(turns.size(), 2u);
     ASSERT_DOUBLE_EQ(turns[0], 0.002) << "the first step from rest is a turning point";
@@ -83,7 +85,7 @@ TEST_F(Graph, TheRunGoesOnPastTheSpan) {
     int last = 0;
     run_for(10000, [&](int n) { last = n; });
     EXPECT_EQ(last, 10000);
-    EXPECT_EQ(form->Label11->text(), QString("t [s]  20.0"));
+    EXPECT_EQ(time_value->text(), QString("t [s]  20.0"));
     EXPECT_EQ(colour_at(graph(), 17.99, 0), grey) << "the axis to the end of the span";
 }
 

@@ -7,36 +7,27 @@ namespace {
 
 class NestedRun : public WindowTest {};
 
-// The ball's strip position after `steps` steps of a run of these parameters.
-double position_after(const Texts& texts, int steps) {
-    OscillatorState s = loaded(texts);
-    vibrano::Run run(s);
-    double position = 0;
-    for (int i = 0; i < steps; ++i) position = *run.move(s, -1), run.advance(s);
-    return position;
-}
-
 TEST_F(NestedRun, OneStopEndsBothAndTheStripShowsTheFirstRunsBall) {
     // The outer run presses RUN at the end of its iteration 900; the inner run
     // is stopped at the end of its iteration 300.
     constexpr int outer_presses_at = 900, inner_stops_at = 300;
     std::vector<int> outer, inner; // the iterations each run went through
     int depth_seen = 0;
-    form->runs().after_iteration = [&](int n) {
+    on_iteration = [&](int n) {
         const bool in_inner = depth_seen > 0;
         (in_inner ? inner : outer).push_back(n);
         if (!in_inner && n == outer_presses_at) {
             ++depth_seen;
-            click(form->cdRun);
+            click(run_button);
             EXPECT_TRUE(form->runs().running()) << "the outer run is still on";
             --depth_seen;
             return;
         }
-        if (in_inner && n == inner_stops_at) click(form->cdStop);
-        if (n > 5000) form->state.stopped = true; // a runaway run ends the test, not the machine
+        if (in_inner && n == inner_stops_at) click(stop_button);
+        if (n > 5000) click(stop_button); // a runaway run ends the test, not the machine
     };
-    click(form->cdRun);
-    form->runs().after_iteration = nullptr;
+    click(run_button);
+    on_iteration = nullptr;
 
     EXPECT_FALSE(form->runs().running()) << "both runs have ended";
     ASSERT_FALSE(outer.empty());
@@ -53,9 +44,9 @@ TEST_F(NestedRun, OneStopEndsBothAndTheStripShowsTheFirstRunsBall) {
     EXPECT_EQ(strip().image(), strip_with_ball_at(outer_position));
 
     // The labels and the graph are the inner run's: the outer plotted nothing more.
-    EXPECT_EQ(form->Label11->text(), QString("t [s]  0.6"));
-    EXPECT_TRUE(form->cdReset->isEnabled() && form->cdSave->isEnabled());
-    EXPECT_EQ(focus(), form->cdReset);
+    EXPECT_EQ(time_value->text(), QString("t [s]  0.6"));
+    EXPECT_TRUE(reset_button->isEnabled() && save_button->isEnabled());
+    EXPECT_EQ(focus(), reset_button);
 }
 
 TEST_F(NestedRun, TheInnerRunUsesTheParametersOfItsOwnPress) {
@@ -64,30 +55,30 @@ TEST_F(NestedRun, TheInnerRunUsesTheParametersOfItsOwnPress) {
     constexpr int outer_presses_at = 400, inner_stops_at = 250;
     const Texts second{"2", "8", "0.5", "-1"};
     int depth_seen = 0;
-    form->runs().after_iteration = [&](int n) {
+    on_iteration = [&](int n) {
         if (depth_seen == 0 && n == outer_presses_at) {
             set_fields(second);
             ++depth_seen;
-            click(form->cdRun);
+            click(run_button);
             --depth_seen;
         } else if (depth_seen > 0 && n == inner_stops_at) {
-            click(form->cdStop);
+            click(stop_button);
         }
-        if (n > 5000) form->state.stopped = true;
+        if (n > 5000) click(stop_button);
     };
-    click(form->cdRun);
-    form->runs().after_iteration = nullptr;
+    click(run_button);
+    on_iteration = nullptr;
 
-    EXPECT_EQ(form->state.mass, 2.0f);
-    EXPECT_EQ(form->state.stiffness, 8.0f);
-    EXPECT_EQ(form->Label11->text(), QString("t [s]  0.5"));
+    EXPECT_EQ(form->state().mass, 2.0f);
+    EXPECT_EQ(form->state().stiffness, 8.0f);
+    EXPECT_EQ(time_value->text(), QString("t [s]  0.5"));
 
     // The outer run's last step: its own x and v, the state as the inner run left it.
     OscillatorState s = loaded(start_texts);
-    vibrano::Run outer(s);
-    for (int i = 0; i < outer_presses_at; ++i) outer.move(s, -1), outer.advance(s);
+    RunStepper outer(s);
+    for (int i = 0; i < outer_presses_at; ++i) fixtures::iterate(outer, s);
     OscillatorState reloaded = loaded(second);
-    const double position = *outer.move(reloaded, -1);
+    const double position = strip_position(reloaded.ampl, outer.step(reloaded, Friction::none)->x);
     EXPECT_EQ(strip().image(), strip_with_ball_at(position));
 }
 

@@ -1,6 +1,6 @@
 // REPORT: the summary and the equation in the report window, the friction
 // rule for the equation, and the one window that a second press brings back.
-#include "screen/friction_selector.h"
+#include "screen/friction_list.h"
 #include "screen/report_window.h"
 #include "window_test.h"
 
@@ -19,13 +19,13 @@ protected:
     // RESET loads the parameters; STOP brings REPORT back.
     void load(const Texts& texts) {
         set_fields(texts);
-        click(form->cdReset);
-        click(form->cdStop);
+        click(reset_button);
+        click(stop_button);
     }
     // The selector's item as chosen with the arrow keys (the selector starts on item 0).
     void choose_friction(int index) {
-        while (form->Combo1->currentIndex() < index) QTest::keyClick(form->Combo1, Qt::Key_Down);
-        ASSERT_EQ(form->Combo1->ListIndex(), index);
+        while (friction_list->currentIndex() < index) QTest::keyClick(friction_list, Qt::Key_Down);
+        ASSERT_EQ(friction_list->chosen_index(), index);
     }
     int open_report_windows() {
         int n = 0;
@@ -44,16 +44,16 @@ TEST_F(Report, ShowsTheFiveLinesAndTheEquationWithoutFriction) {
     for (int chosen : {-1, 0}) { // nothing chosen yet, then "no friction " from the list
         if (chosen == 0) {
             choose_friction(1);
-            QTest::keyClick(form->Combo1, Qt::Key_Up);
-            ASSERT_EQ(form->Combo1->ListIndex(), 0);
+            QTest::keyClick(friction_list, Qt::Key_Up);
+            ASSERT_EQ(friction_list->chosen_index(), 0);
         }
-        click(form->cdReport);
+        click(report_button);
         ReportWindow* report = form->report_window();
         ASSERT_NE(report, nullptr);
         EXPECT_TRUE(report->isVisible());
         EXPECT_EQ(report->windowTitle(), QString("REPORT"));
-        EXPECT_EQ(report->Label1->text(), summary_2_8) << "ListIndex " << chosen;
-        EXPECT_EQ(report->Label2->text(), equation_2_8) << "ListIndex " << chosen;
+        EXPECT_EQ(report_text("summary"), summary_2_8) << "chosen index " << chosen;
+        EXPECT_EQ(report_text("equation"), equation_2_8) << "chosen index " << chosen;
         close_report();
     }
 }
@@ -62,10 +62,10 @@ TEST_F(Report, WithFrictionAFreshWindowHasNoEquation) {
     load({"2", "8", "0.5", "-1"});
     for (int level : {1, 2, 3}) {
         choose_friction(level);
-        click(form->cdReport);
+        click(report_button);
         ASSERT_NE(form->report_window(), nullptr);
-        EXPECT_EQ(form->report_window()->Label1->text(), summary_2_8) << "level " << level;
-        EXPECT_TRUE(form->report_window()->Label2->text().isEmpty()) << "level " << level;
+        EXPECT_EQ(report_text("summary"), summary_2_8) << "level " << level;
+        EXPECT_TRUE(report_text("equation").isEmpty()) << "level " << level;
         close_report();
         ASSERT_EQ(form->report_window(), nullptr) << "closing discards the window";
     }
@@ -73,56 +73,56 @@ TEST_F(Report, WithFrictionAFreshWindowHasNoEquation) {
 
 TEST_F(Report, FrictionKeepsTheEquationOfTheWindowStillOpen) {
     load({"2", "8", "0.5", "-1"});
-    click(form->cdReport);
+    click(report_button);
     ReportWindow* first = form->report_window();
     ASSERT_NE(first, nullptr);
 
     load(start_texts);
     choose_friction(3);
-    click(form->cdReport);
+    click(report_button);
     EXPECT_EQ(form->report_window(), first) << "the same window, not a second one";
     EXPECT_EQ(open_report_windows(), 1);
-    EXPECT_EQ(first->Label1->text(), QString("amplitude = 1.00 m\n"
+    EXPECT_EQ(report_text("summary"), QString("amplitude = 1.00 m\n"
                                              "vmax = 0.77 m/s\n"
                                              "amax = 0.60 m/s^2\n"
                                              "period = 8.11 s\n"
                                              "total energy = 1.50 J"));
-    EXPECT_EQ(first->Label2->text(), equation_2_8) << "the first report's equation stays";
+    EXPECT_EQ(report_text("equation"), equation_2_8) << "the first report's equation stays";
 }
 
 TEST_F(Report, PressedTwiceReusesTheWindowAndAfterClosingOpensAFreshOne) {
     load({"2", "8", "0.5", "-1"});
-    click(form->cdReport);
+    click(report_button);
     ReportWindow* first = form->report_window();
     ASSERT_NE(first, nullptr);
     first->move(first->pos() + QPoint(40, 30));
     const QPoint placed = first->pos();
 
     form->activateWindow();
-    click(form->cdReport);
+    click(report_button);
     EXPECT_EQ(form->report_window(), first);
     EXPECT_EQ(open_report_windows(), 1);
     EXPECT_EQ(first->pos(), placed) << "it keeps its position";
 
-    // Closed, it comes back empty: with friction chosen, Label2 stays empty.
+    // Closed, it comes back empty: with friction chosen, the equation stays empty.
     close_report();
     EXPECT_EQ(open_report_windows(), 0);
     choose_friction(2);
-    click(form->cdReport);
+    click(report_button);
     ASSERT_NE(form->report_window(), nullptr);
     EXPECT_EQ(open_report_windows(), 1);
-    EXPECT_EQ(form->report_window()->Label1->text(), summary_2_8);
-    EXPECT_TRUE(form->report_window()->Label2->text().isEmpty());
+    EXPECT_EQ(report_text("summary"), summary_2_8);
+    EXPECT_TRUE(report_text("equation").isEmpty());
 }
 
 TEST_F(Report, BeforeAnyResetShowsTheWindowsFirstState) {
     // Amplitude 20 (the graph's first span), no spring, no period yet.
-    click(form->cdReport);
+    click(report_button);
     ASSERT_NE(form->report_window(), nullptr);
-    const QString summary = form->report_window()->Label1->text();
+    const QString summary = report_text("summary");
     EXPECT_TRUE(summary.startsWith("amplitude = 20.00 m\n")) << summary.toStdString();
     EXPECT_TRUE(summary.endsWith("\ntotal energy = 0.00 J")) << summary.toStdString();
-    EXPECT_TRUE(form->report_window()->Label2->text().startsWith("x(t) = 20.00 cos ("));
+    EXPECT_TRUE(report_text("equation").startsWith("x(t) = 20.00 cos ("));
 }
 
 } // namespace

@@ -20,15 +20,15 @@ const Buttons after_reset{{"RUN", true},  {"STOP", true},  {"RESET", true},
 class RunButtons : public WindowTest {
 protected:
     Buttons buttons() const {
-        return {{"RUN", form->cdRun->isEnabled()},   {"STOP", form->cdStop->isEnabled()},
-                {"RESET", form->cdReset->isEnabled()}, {"QUIT", form->cdQuit->isEnabled()},
-                {"SAVE", form->cdSave->isEnabled()},   {"REPORT", form->cdReport->isEnabled()}};
+        return {{"RUN", run_button->isEnabled()},   {"STOP", stop_button->isEnabled()},
+                {"RESET", reset_button->isEnabled()}, {"QUIT", quit_button->isEnabled()},
+                {"SAVE", save_button->isEnabled()},   {"REPORT", report_button->isEnabled()}};
     }
 };
 
 TEST_F(RunButtons, FollowTheRunFromStartToStopToReset) {
     EXPECT_EQ(buttons(), all_on) << "at start";
-    EXPECT_EQ(focus(), form->cdReset) << "RESET holds the focus when the window opens";
+    EXPECT_EQ(focus(), reset_button) << "RESET holds the focus when the window opens";
 
     Buttons during;
     QWidget* focus_during = nullptr;
@@ -38,48 +38,58 @@ TEST_F(RunButtons, FollowTheRunFromStartToStopToReset) {
         focus_during = focus();
     });
     EXPECT_EQ(during, running) << "while running";
-    EXPECT_EQ(focus_during, form->cdStop) << "RUN hands the focus to STOP";
+    EXPECT_EQ(focus_during, stop_button) << "RUN hands the focus to STOP";
     EXPECT_EQ(buttons(), all_on) << "after STOP";
-    EXPECT_EQ(focus(), form->cdReset) << "STOP hands the focus to RESET";
+    EXPECT_EQ(focus(), reset_button) << "STOP hands the focus to RESET";
 
-    click(form->cdReset);
+    click(reset_button);
     EXPECT_EQ(buttons(), after_reset) << "after RESET";
 
     // A disabled SAVE or REPORT takes no clicks: no report window opens.
-    click(form->cdReport);
+    click(report_button);
     EXPECT_EQ(form->report_window(), nullptr);
 
     // STOP without a run brings SAVE and REPORT back.
-    click(form->cdStop);
+    click(stop_button);
     EXPECT_EQ(buttons(), all_on) << "after STOP with no run";
 }
 
 TEST_F(RunButtons, StopWithoutRunSetsTheFlagAndTheNextRunClearsIt) {
-    ASSERT_FALSE(form->state.stopped);
-    click(form->cdReset);
-    click(form->cdStop);
-    EXPECT_TRUE(form->state.stopped);
+    ASSERT_FALSE(form->runs().stop_requested());
+    click(reset_button);
+    click(stop_button);
+    EXPECT_TRUE(form->runs().stop_requested());
     EXPECT_EQ(buttons(), all_on);
-    EXPECT_EQ(focus(), form->cdReset);
+    EXPECT_EQ(focus(), reset_button);
 
     // The flag left over from that STOP must not end the next run at once.
     bool stopped_while_running = true;
     int iterations = 0;
     run_for(20, [&](int n) {
         iterations = n;
-        if (n == 1) stopped_while_running = form->state.stopped;
+        if (n == 1) stopped_while_running = form->runs().stop_requested();
     });
     EXPECT_FALSE(stopped_while_running);
     EXPECT_EQ(iterations, 20);
-    EXPECT_TRUE(form->state.stopped) << "set again by the STOP that ended the run";
+    EXPECT_TRUE(form->runs().stop_requested()) << "set again by the STOP that ended the run";
+}
+
+TEST_F(RunButtons, AWindowCloseDuringARunIsRefused) {
+    bool closed_during_run = true;
+    run_for(20, [&](int n) {
+        if (n == 10) closed_during_run = form->close();
+    });
+    EXPECT_FALSE(closed_during_run);
+    EXPECT_TRUE(form->isVisible());
+    EXPECT_TRUE(form->close()) << "once the run has ended";
 }
 
 TEST_F(RunButtons, QuitClosesEveryWindow) {
-    click(form->cdReport);
+    click(report_button);
     ASSERT_NE(form->report_window(), nullptr);
     ASSERT_TRUE(form->report_window()->isVisible());
 
-    click(form->cdQuit);
+    click(quit_button);
     EXPECT_FALSE(form->isVisible());
     EXPECT_TRUE(form->report_window() == nullptr || !form->report_window()->isVisible());
 }

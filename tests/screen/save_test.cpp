@@ -44,7 +44,7 @@ TEST_F(Save, WritesTheGraphAsABitmapThatReadsBack) {
     };
     for (const Case c : {Case{"at start", 0}, Case{"after a run", 2000}}) {
         if (c.iterations) run_for(c.iterations);
-        click(form->cdSave);
+        click(save_button);
 
         const QImage written(folder.filePath("Graph.bmp"), "BMP");
         ASSERT_FALSE(written.isNull()) << c.when;
@@ -63,9 +63,9 @@ TEST_F(Save, WritesTheGraphAsABitmapThatReadsBack) {
 }
 
 TEST_F(Save, StopAfterResetEnablesSaveOfAnAllWhiteGraph) {
-    click(form->cdReset);
-    click(form->cdStop);
-    click(form->cdSave);
+    click(reset_button);
+    click(stop_button);
+    click(save_button);
     const QImage written(folder.filePath("Graph.bmp"), "BMP");
     ASSERT_FALSE(written.isNull());
     EXPECT_EQ(count_colour(written, white), written.width() * written.height());
@@ -97,7 +97,7 @@ TEST_P(SaveFails, KeepsTheEarlierFileAndNamesIt) {
         ASSERT_TRUE(inside.open(QIODevice::WriteOnly));
         inside.write("kept");
     } else {
-        click(form->cdSave); // an earlier file: the white graph with its axis
+        click(save_button); // an earlier file: the white graph with its axis
     }
     const QByteArray earlier = saved_bytes();
     run_for(1000); // the graph now differs from the earlier file
@@ -114,7 +114,7 @@ TEST_P(SaveFails, KeepsTheEarlierFileAndNamesIt) {
         ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     }
 
-    click(form->cdSave);
+    click(save_button);
 
     setrlimit(RLIMIT_FSIZE, &old_limit);
     std::signal(SIGXFSZ, old_handler);

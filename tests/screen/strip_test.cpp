@@ -25,11 +25,11 @@ TEST_F(Strip, IsOneUnitAPixelAt96Dpi) {
     if (form->logicalDpiX() != 96) GTEST_SKIP() << "the screen has " << form->logicalDpiX() << " dpi";
     EXPECT_EQ(strip().image().size(), QSize(744, 144));
     EXPECT_EQ(graph().image().size(), QSize(745, 201));
-    EXPECT_EQ(form->state.half, 372);
+    EXPECT_EQ(strip_half, 372);
 }
 
 TEST_F(Strip, ShowsTheTubeTrackAndBallAtTheStartPosition) {
-    click(form->cdReset);
+    click(reset_button);
     const Surface& s = strip();
 
     // Away from the ball, the stripes keep the colour of the band that starts at them.
@@ -67,9 +67,9 @@ TEST_F(Strip, ShowsTheTubeTrackAndBallAtTheStartPosition) {
 
 TEST_F(Strip, NegativeDisplacementPutsTheBallLeftOfCentre) {
     set_fields({"5", "3", "-1", "1"});
-    click(form->cdReset);
+    click(reset_button);
 
-    const double expected = strip_position(loaded({"5", "3", "-1", "1"}), -1); // about -228
+    const double expected = strip_position(loaded({"5", "3", "-1", "1"}).ampl, -1); // about -228
     ASSERT_LT(expected, -200);
     const std::vector<int> columns = red_columns();
     ASSERT_FALSE(columns.empty());
@@ -88,10 +88,7 @@ TEST_F(Strip, ShowsNothingButItsBackgroundBeforeTheFirstReset) {
 TEST_F(Strip, IsRedrawnFromScratchEachStep) {
     // Wherever the ball has been, only its newest place shows: the image equals
     // a strip drawn once with the ball there.
-    OscillatorState s = loaded(start_texts);
-    vibrano::Run run(s);
-    double position = 0;
-    for (int i = 0; i < 1201; ++i) position = *run.move(s, -1), run.advance(s);
+    const double position = position_after(start_texts, 1201);
 
     run_for(1200); // STOP is seen in the next iteration, after one more step
     EXPECT_EQ(strip().image(), strip_with_ball_at(position));

@@ -1,20 +1,55 @@
-// The strip and the graph on screen: what their widgets paint is their images.
+// The strip and the graph on screen: the newest drawing of their images
+// reaches the screen, at most once per display frame.
 #include "window_test.h"
+
+#include <QElapsedTimer>
+#include <QScreen>
 
 namespace vibrano::test {
 namespace {
 
-class SurfaceViews : public WindowTest {};
+// Counts the paint events of the widgets it watches.
+class PaintCounter : public QObject {
+public:
+    int paints = 0;
 
-TEST_F(SurfaceViews, ShowTheNewestDrawingOfTheirImages) {
-    run_for(800);
-    QTest::qWait(2 * SurfaceView::frame_ms); // the next display frame
-    for (SurfaceView* view : {form->Picture1, form->Picture2}) {
-        EXPECT_EQ(view->size(), view->surface().image().size());
-        const QImage shown = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        EXPECT_EQ(shown, view->surface().image()) << view->objectName().toStdString();
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        paints += event->type() == QEvent::Paint;
+        return false;
     }
-    EXPECT_GT(count_colour(form->Picture2->grab().toImage(), red), 0);
+};
+
+class SurfaceViews : public WindowTest {
+protected:
+    // What the screen shows where the view is.
+    QImage on_screen(QWidget* view) {
+        const QPoint at = view->mapTo(form.get(), QPoint(0, 0));
+        const QPixmap shot =
+            form->screen()->grabWindow(form->winId(), at.x(), at.y(), view->width(), view->height());
+        return shot.toImage().convertToFormat(QImage::Format_RGB32);
+    }
+};
+
+TEST_F(SurfaceViews, ShowTheNewestDrawingOfTheirImagesAfterAStop) {
+    run_for(800);
+    QTest::qWait(2 * FrameThrottle::frame_ms); // the next display frame
+    for (SurfaceView* view : {strip_view, graph_view}) {
+        EXPECT_EQ(view->size(), view->surface().image().size());
+        EXPECT_EQ(on_screen(view), view->surface().image()) << view->objectName().toStdString();
+    }
+    EXPECT_GT(count_colour(on_screen(graph_view), red), 0);
+}
+
+TEST_F(SurfaceViews, RepaintAtMostOnceADisplayFrame) {
+    PaintCounter counter;
+    strip_view->installEventFilter(&counter);
+    graph_view->installEventFilter(&counter);
+    QElapsedTimer wall;
+    wall.start();
+    run_for(3000); // every step changes both surfaces
+    const qint64 frames = wall.elapsed() / FrameThrottle::frame_ms + 1;
+    EXPECT_LE(counter.paints, 2 * frames) << "in " << wall.elapsed() << " ms";
 }
 
 } // namespace

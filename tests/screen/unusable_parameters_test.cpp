@@ -1,5 +1,6 @@
 // Parameters the model refuses or cannot run: the user is told, and the
 // state, the strip and the graph stay as they were; nothing NaN is drawn.
+#include "screen/graph.h"
 #include "window_test.h"
 
 namespace vibrano::test {
@@ -9,7 +10,7 @@ class UnusableParameters : public WindowTest {
 protected:
     // The state's fields that a load or a run may write.
     static std::vector<double> fields(const OscillatorState& s) {
-        return {s.xo, s.yo, s.vo, s.mass, double(s.half), s.stiffness, s.ampl, s.vmax, s.amax, s.period};
+        return {s.xo, s.vo, s.mass, s.stiffness, s.ampl, s.vmax, s.amax, s.period};
     }
 };
 
@@ -27,38 +28,38 @@ TEST_F(UnusableParameters, RefusedOnResetOrRunChangeNothing) {
     };
     run_for(600); // something on the strip and the graph to keep
     for (const Case& c : cases) {
-        for (QPushButton* button : {form->cdReset, form->cdRun}) {
+        for (QPushButton* button : {reset_button, run_button}) {
             const std::string what = c.texts[0] + " " + c.texts[1] + " " + c.texts[2] + " " +
                                      button->text().toStdString();
-            click(form->cdStop); // every button back on
+            click(stop_button); // every button back on
             told.clear();
-            const OscillatorState before = form->state;
+            const OscillatorState before = form->state();
             const QImage strip_before = strip().image(), graph_before = graph().image();
-            const QString time_before = form->Label11->text();
+            const QString time_before = time_value->text();
             set_fields(c.texts);
             int iterations = 0;
-            form->runs().after_iteration = [&](int) {
+            on_iteration = [&](int) {
                 ++iterations;
-                form->state.stopped = true;
+                click(stop_button);
             };
 
             click(button);
-            form->runs().after_iteration = nullptr;
+            on_iteration = nullptr;
 
             ASSERT_EQ(told.size(), 1) << what;
             EXPECT_TRUE(told[0].contains(c.field)) << what << ": " << told[0].toStdString();
-            EXPECT_EQ(fields(form->state), fields(before)) << what;
+            EXPECT_EQ(fields(form->state()), fields(before)) << what;
             EXPECT_EQ(strip().image(), strip_before) << what;
             EXPECT_EQ(graph().image(), graph_before) << what;
-            EXPECT_EQ(form->Label11->text(), time_before) << what;
+            EXPECT_EQ(time_value->text(), time_before) << what;
             EXPECT_EQ(iterations, 0) << what << ": no run";
             EXPECT_FALSE(form->runs().running());
-            if (button == form->cdRun) { // as after STOP
-                for (QPushButton* b : {form->cdRun, form->cdStop, form->cdReset, form->cdQuit,
-                                       form->cdSave, form->cdReport})
+            if (button == run_button) { // as after STOP
+                for (QPushButton* b : {run_button, stop_button, reset_button, quit_button,
+                                       save_button, report_button})
                     EXPECT_TRUE(b->isEnabled()) << what << ": " << b->text().toStdString();
-                EXPECT_EQ(focus(), form->cdReset) << what;
-                EXPECT_TRUE(form->state.stopped) << what;
+                EXPECT_EQ(focus(), reset_button) << what;
+                EXPECT_TRUE(form->runs().stop_requested()) << what;
             }
         }
     }
@@ -69,9 +70,9 @@ TEST_F(UnusableParameters, AMassAtRestStaysAtTheCentreWithFlatTraces) {
     run_for(400);
     EXPECT_TRUE(told.isEmpty()) << told.join(" | ").toStdString();
     EXPECT_EQ(strip().image(), strip_with_ball_at(0));
-    EXPECT_EQ(form->Label5->text(), QString("0.0"));
-    EXPECT_EQ(form->Label7->text(), QString("0.0"));
-    EXPECT_EQ(form->Label9->text(), QString("0.0"));
+    EXPECT_EQ(x_value->text(), QString("0.0"));
+    EXPECT_EQ(v_value->text(), QString("0.0"));
+    EXPECT_EQ(accel_value->text(), QString("0.0"));
 
     // The traces lie on the axis; off it there is nothing but white and markers.
     const QImage& g = graph().image();
@@ -84,28 +85,59 @@ TEST_F(UnusableParameters, AMassAtRestStaysAtTheCentreWithFlatTraces) {
             else EXPECT_TRUE(c == white || c == grey) << x << ", " << y;
             if (HasFailure()) return;
         }
-    EXPECT_GE(on_axis, pixel_at(graph(), 400 * vibrano::Run::dt, 0).x());
+    EXPECT_GE(on_axis, pixel_at(graph(), 400 * RunStepper::dt, 0).x());
 }
 
 TEST_F(UnusableParameters, AMotionThatOutgrowsTheNumbersEndsTheRun) {
     // A spring far too stiff for the step: each step multiplies x many times over.
     set_fields({"1", "1e30", "1", "0"});
     int iterations = 0;
-    form->runs().after_iteration = [&](int n) {
+    on_iteration = [&](int n) {
         iterations = n;
-        if (n > 1000) form->state.stopped = true;
+        if (n > 1000) click(stop_button);
     };
-    click(form->cdRun);
-    form->runs().after_iteration = nullptr;
+    click(run_button);
+    on_iteration = nullptr;
 
     EXPECT_LT(iterations, 100) << "the run ended by itself";
     EXPECT_FALSE(form->runs().running());
     ASSERT_EQ(told.size(), 1);
-    for (QPushButton* b : {form->cdReset, form->cdQuit, form->cdSave, form->cdReport})
+    for (QPushButton* b : {reset_button, quit_button, save_button, report_button})
         EXPECT_TRUE(b->isEnabled()) << b->text().toStdString();
-    for (const QString& label : {form->Label5->text(), form->Label7->text(), form->Label9->text()}) {
+    for (const QString& label : {x_value->text(), v_value->text(), accel_value->text()}) {
         EXPECT_FALSE(label.contains("NaN") || label.contains("Inf")) << label.toStdString();
     }
+}
+
+TEST_F(UnusableParameters, AMotionTheScreenCannotShowEndsTheRunBeforeItIsDrawn) {
+    // w dt = 3.5: each step multiplies the motion about twentyfold. Long before
+    // x itself outgrows a double, the ball's place outgrows what can be drawn.
+    const Texts texts{"1", "3e6", "1", "0"};
+    OscillatorState s = loaded(texts);
+    const double peak = largest_of(s.ampl, s.vmax, s.amax);
+    RunStepper stepper(s);
+    int unshowable = 0; // the first iteration whose motion the screen cannot show
+    for (int n = 1; n < 1000 && !unshowable; ++n) {
+        const Sample sample = fixtures::iterate(stepper, s);
+        const bool shows = std::isfinite(float(strip_position(s.ampl, sample.x))) &&
+                           std::isfinite(graph_ordinate(sample.x, peak)) &&
+                           std::isfinite(graph_ordinate(sample.v, peak)) &&
+                           std::isfinite(graph_ordinate(sample.accel, peak));
+        if (!shows) unshowable = n;
+    }
+    ASSERT_GT(unshowable, 10);
+
+    set_fields(texts);
+    int iterations = 0;
+    on_iteration = [&](int n) {
+        iterations = n;
+        if (n > 1000) click(stop_button);
+    };
+    click(run_button);
+    on_iteration = nullptr;
+    EXPECT_EQ(iterations, unshowable - 1) << "the last iteration drawn is the last one that shows";
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].startsWith("The run has stopped: ")) << told[0].toStdString();
 }
 
 } // namespace

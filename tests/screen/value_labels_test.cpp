@@ -11,8 +11,8 @@ protected:
         QString x, v, acc, t;
     };
     Shown shown() const {
-        return {form->Label5->text(), form->Label7->text(), form->Label9->text(),
-                form->Label11->text()};
+        return {x_value->text(), v_value->text(), accel_value->text(),
+                time_value->text()};
     }
 };
 
@@ -43,13 +43,7 @@ TEST_F(ValueLabels, FollowTheModelRunForOtherParameters) {
     set_fields(texts);
     run_for(777);
 
-    OscillatorState s = loaded(texts);
-    vibrano::Run run(s);
-    RunSample last{};
-    for (int i = 0; i < 777; ++i) {
-        ASSERT_TRUE(run.move(s, -1));
-        last = run.advance(s);
-    }
+    const Sample last = fixtures::sample_after(texts, 777);
     auto one = [](double value) { return QString::fromStdString(format_fixed(value, Pattern::OneDecimal)); };
     const Shown shown_now = shown();
     EXPECT_EQ(shown_now.x, one(last.x));
@@ -59,29 +53,29 @@ TEST_F(ValueLabels, FollowTheModelRunForOtherParameters) {
 }
 
 TEST_F(ValueLabels, CaptionsLoseTheirEqualsSignOnRun) {
-    EXPECT_EQ(form->Label4->text(), QString("x [m] ="));
-    EXPECT_EQ(form->Label6->text(), QString("v [m/s] ="));
-    EXPECT_EQ(form->Label8->text(), QString("acc [m/s^2] ="));
+    EXPECT_EQ(x_caption->text(), QString("x [m] ="));
+    EXPECT_EQ(v_caption->text(), QString("v [m/s] ="));
+    EXPECT_EQ(accel_caption->text(), QString("acc [m/s^2] ="));
 
     QString during;
     run_for(5, [&](int n) {
-        if (n == 1) during = form->Label4->text();
+        if (n == 1) during = x_caption->text();
     });
     EXPECT_EQ(during, QString("x [m]"));
-    EXPECT_EQ(form->Label4->text(), QString("x [m]"));
-    EXPECT_EQ(form->Label6->text(), QString("v [m/s]"));
-    EXPECT_EQ(form->Label8->text(), QString("acc [m/s^2]"));
+    EXPECT_EQ(x_caption->text(), QString("x [m]"));
+    EXPECT_EQ(v_caption->text(), QString("v [m/s]"));
+    EXPECT_EQ(accel_caption->text(), QString("acc [m/s^2]"));
 
-    click(form->cdReset); // RESET does not bring the " =" back
-    EXPECT_EQ(form->Label4->text(), QString("x [m]"));
+    click(reset_button); // RESET does not bring the " =" back
+    EXPECT_EQ(x_caption->text(), QString("x [m]"));
 }
 
 TEST_F(ValueLabels, ResetClearsThemShowsTheStartAndBlanksTheGraph) {
     run_for(700);
-    ASSERT_FALSE(form->Label5->text().isEmpty());
+    ASSERT_FALSE(x_value->text().isEmpty());
     ASSERT_GT(count_colour(graph().image(), red), 0);
 
-    click(form->cdReset);
+    click(reset_button);
     const Shown s = shown();
     EXPECT_TRUE(s.x.isEmpty() && s.v.isEmpty() && s.acc.isEmpty() && s.t.isEmpty())
         << s.x.toStdString() << " " << s.v.toStdString() << " " << s.acc.toStdString() << " "

@@ -1,9 +1,14 @@
 #pragma once
 // What the window's tests share: a fresh, active main window whose runs step
-// as fast as they can and whose messages are collected instead of shown, and
-// the few helpers that read its drawing surfaces in user units.
+// as fast as they can and whose messages are collected instead of shown, its
+// controls found by their names, and the few helpers that read its drawing
+// surfaces in user units.
+#include "model_fixtures.h"
+
 #include "model/oscillator.h"
+#include "screen/friction_list.h"
 #include "screen/main_window.h"
+#include "screen/report_window.h"
 #include "screen/run_controller.h"
 #include "screen/strip.h"
 #include "screen/surface_view.h"
@@ -11,6 +16,9 @@
 #include <QApplication>
 #include <QColor>
 #include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QStringList>
 #include <QTest>
 #include <gtest/gtest.h>
@@ -32,8 +40,9 @@ inline void PrintTo(const QPoint& p, std::ostream* os) { *os << "(" << p.x() << 
 
 namespace vibrano::test {
 
-using Texts = std::array<std::string, 4>;
-inline const Texts start_texts{"5", "3", "1", "0"}; // the fields as the window opens
+using fixtures::loaded;
+using fixtures::start_texts;
+using fixtures::Texts;
 
 const QColor red(255, 0, 0), blue(0, 0, 255), black(0, 0, 0), white(255, 255, 255);
 const QColor grey(100, 100, 100);
@@ -53,20 +62,23 @@ inline int count_colour(const QImage& image, const QColor& colour) {
     return n;
 }
 
-// The parameters loaded as the window loads them, without a window.
-inline OscillatorState loaded(const Texts& texts) {
-    OscillatorState s;
-    s.half = 372;
-    EXPECT_FALSE(load_parameters(s, texts).has_value());
-    return s;
+// The ball's place on the strip after `steps` iterations of a run of these parameters.
+inline double position_after(const Texts& texts, int steps) {
+    return strip_position(loaded(texts).ampl, fixtures::sample_after(texts, steps).x);
 }
 
 class WindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        form = std::make_unique<Form1>();
-        form->tell_user = [this](const QString& text) { told << text; };
-        form->runs().real_time = false;
+        WindowSettings settings;
+        settings.runs.clock = std::nullopt;
+        settings.runs.after_iteration = [this](long long n) {
+            if (on_iteration) on_iteration(int(n));
+        };
+        settings.tell_user = [this](const QString& text) { told << text; };
+        adjust(settings);
+        form = std::make_unique<MainWindow>(std::move(settings));
+        find_controls();
         form->show();
         form->activateWindow();
         ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
@@ -77,44 +89,89 @@ protected:
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
+    // A test's own changes to the window's settings.
+    virtual void adjust(WindowSettings&) {}
+
+    template <class Control> Control* find(const char* name) const {
+        auto* control = form->findChild<Control*>(name);
+        EXPECT_NE(control, nullptr) << "no control named " << name;
+        return control;
+    }
+
     void click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
 
     // Presses RUN and, from the end of iteration `iterations`, STOP. `during`
     // sees every iteration first. A run that does not end soon after STOP
     // fails the test instead of hanging it.
     void run_for(int iterations, const std::function<void(int)>& during = {}) {
-        form->runs().after_iteration = [this, iterations, during](int n) {
+        on_iteration = [this, iterations, during](int n) {
             if (during) during(n);
-            if (n == iterations) click(form->cdStop);
+            if (n == iterations) click(stop_button);
             if (n == iterations + 100) {
                 ADD_FAILURE() << "the run went on after STOP";
-                form->state.stopped = true;
+                click(stop_button);
             }
         };
-        click(form->cdRun);
-        form->runs().after_iteration = nullptr;
+        click(run_button);
+        on_iteration = nullptr;
         EXPECT_FALSE(form->runs().running());
     }
 
     void set_fields(const Texts& texts) {
-        for (int i = 0; i < 4; ++i) form->Text1[i]->setText(QString::fromStdString(texts[i]));
+        for (std::size_t i = 0; i < 4; ++i) fields[i]->setText(QString::fromStdString(texts[i]));
     }
 
-    Surface& strip() { return form->Picture1->surface(); }
-    Surface& graph() { return form->Picture2->surface(); }
+    // The text of a label of the open report window: "summary" or "equation".
+    QString report_text(const char* label) const {
+        return form->report_window()->findChild<QLabel*>(label)->text();
+    }
+
+    Surface& strip() { return strip_view->surface(); }
+    Surface& graph() { return graph_view->surface(); }
     QWidget* focus() const { return QApplication::focusWidget(); }
 
     // The strip as the window draws it with the ball at px (strip units), on a
     // surface of its own.
     QImage strip_with_ball_at(double px) {
         Surface s(strip().image().size(), form->palette().color(QPalette::Button));
-        set_strip_scale(s, 372);
+        set_strip_scale(s);
         draw_strip(s, px, 0);
         return s.image();
     }
 
-    std::unique_ptr<Form1> form;
+    std::unique_ptr<MainWindow> form;
     QStringList told;
+    // Called after every iteration of a run with its number, from 1.
+    std::function<void(int)> on_iteration;
+
+    QPushButton *run_button, *stop_button, *reset_button, *quit_button, *save_button, *report_button;
+    std::array<QLineEdit*, 4> fields; // mass, k, xo, vo
+    FrictionList* friction_list;
+    QLabel *x_caption, *v_caption, *accel_caption;
+    QLabel *x_value, *v_value, *accel_value, *time_value;
+    SurfaceView *strip_view, *graph_view;
+
+private:
+    void find_controls() {
+        run_button = find<QPushButton>("run_button");
+        stop_button = find<QPushButton>("stop_button");
+        reset_button = find<QPushButton>("reset_button");
+        quit_button = find<QPushButton>("quit_button");
+        save_button = find<QPushButton>("save_button");
+        report_button = find<QPushButton>("report_button");
+        fields = {find<QLineEdit>("mass_field"), find<QLineEdit>("stiffness_field"),
+                  find<QLineEdit>("displacement_field"), find<QLineEdit>("velocity_field")};
+        friction_list = find<FrictionList>("friction_list");
+        x_caption = find<QLabel>("x_caption");
+        v_caption = find<QLabel>("v_caption");
+        accel_caption = find<QLabel>("accel_caption");
+        x_value = find<QLabel>("x_value");
+        v_value = find<QLabel>("v_value");
+        accel_value = find<QLabel>("accel_value");
+        time_value = find<QLabel>("time_value");
+        strip_view = find<SurfaceView>("strip");
+        graph_view = find<SurfaceView>("graph");
+    }
 };
 
 } // namespace vibrano::test

@@ -1,6 +1,7 @@
 #include "sim/sim_command.h"
 
 #include "model/oscillator.h"
+#include "model_fixtures.h"
 
 #include <gtest/gtest.h>
 
@@ -134,6 +135,22 @@ TEST(SimCommand, ExitCodesAndStreams) {
     }
 }
 
+TEST(SimCommand, OutputThatCannotBeWrittenExitsWithOne) {
+    // A full disk: every write fails.
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--steps", "100000"}, std::vector<std::string>{"--report"}}) {
+        std::FILE* full = std::fopen("/dev/full", "w");
+        ASSERT_TRUE(full);
+        std::FILE* err = std::tmpfile();
+        QStringList list{"vibrano-sim"};
+        for (const std::string& a : args) list << QString::fromStdString(a);
+        const int code = run_sim(list, full, err);
+        std::fclose(full);
+        EXPECT_EQ(code, 1) << args[0];
+        EXPECT_EQ(contents(err), "vibrano-sim: the output could not be written.\n") << args[0];
+    }
+}
+
 TEST(SimCommand, RefusalPrintsTheModelsMessage) {
     const std::array<std::string, 4> texts[] = {
         {"0", "3", "1", "0"}, {"5", "-3", "1", "0"}, {"5", "3", "1e39", "0"}, {"1", "1", "1e20", "0"}};
@@ -251,13 +268,9 @@ TEST(SimCommand, ReportAfterARunShowsTheRaisedPeaks) {
     const std::string after_run = with_steps("20");
     EXPECT_NE(after_run, with_steps("0"));
 
-    OscillatorState state;
-    ASSERT_FALSE(load_parameters(state, texts));
-    vibrano::Run run(state);
-    for (int n = 0; n < 20; ++n) {
-        ASSERT_TRUE(run.move(state, 0));
-        run.advance(state);
-    }
+    OscillatorState state = fixtures::loaded(texts);
+    RunStepper stepper(state);
+    for (int n = 0; n < 20; ++n) fixtures::iterate(stepper, state);
     ReportTexts report = report_texts(state);
     for (char& c : report.summary)
         if (c == '\r') c = '\n';
@@ -265,8 +278,9 @@ TEST(SimCommand, ReportAfterARunShowsTheRaisedPeaks) {
 }
 
 // The built program, for what only it has: its exit status and its own stdout.
-int program_status(const std::string& args) {
-    const int status = std::system((std::string(VIBRANO_SIM_PROGRAM) + args + " >/dev/null 2>&1").c_str());
+int program_status(const std::string& args, const std::string& out = "/dev/null") {
+    const int status =
+        std::system((std::string(VIBRANO_SIM_PROGRAM) + args + " >" + out + " 2>/dev/null").c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
@@ -281,6 +295,7 @@ TEST(SimProgram, ExitStatus) {
         {" --k 3e6 --mass 1 --steps 1000", 1},
     };
     for (const Case& c : cases) EXPECT_EQ(program_status(c.args), c.status) << c.args;
+    EXPECT_EQ(program_status(" --steps 10", "/dev/full"), 1) << "a full disk";
 }
 
 TEST(SimProgram, WritesWhatRunSimWrites) {

@@ -1,6 +1,6 @@
 // The friction list: its index for a choice from the list and for typed text,
 // where the focus goes after each, and the damping a choice makes mid-run.
-#include "screen/friction_selector.h"
+#include "screen/friction_list.h"
 #include "window_test.h"
 
 #include <QAbstractItemView>
@@ -13,12 +13,12 @@ class Selector : public WindowTest {
 protected:
     // The user clicks into the edit box.
     void click_into_selector() {
-        QTest::mouseClick(form->Combo1->lineEdit(), Qt::LeftButton);
-        ASSERT_EQ(focus(), form->Combo1);
+        QTest::mouseClick(friction_list->lineEdit(), Qt::LeftButton);
+        ASSERT_EQ(focus(), friction_list);
     }
     // The user opens the list and clicks an item.
     void pick_from_list(int index) {
-        FrictionSelector* box = form->Combo1;
+        FrictionList* box = friction_list;
         box->showPopup();
         QAbstractItemView* view = box->view();
         ASSERT_TRUE(view->isVisible());
@@ -33,46 +33,46 @@ protected:
 };
 
 TEST_F(Selector, NoChoiceBeforeTheUserMakesOne) {
-    EXPECT_EQ(form->Combo1->currentText(), QString("no friction "));
-    EXPECT_EQ(form->Combo1->ListIndex(), -1);
+    EXPECT_EQ(friction_list->currentText(), QString("no friction "));
+    EXPECT_EQ(friction_list->chosen_index(), -1);
     const QStringList items{"no friction ", "friction low", "friction moderate", "friction high"};
-    ASSERT_EQ(form->Combo1->count(), items.size());
+    ASSERT_EQ(friction_list->count(), items.size());
     for (int i = 0; i < items.size(); ++i) {
-        EXPECT_EQ(form->Combo1->itemText(i), items[i]);
-        EXPECT_EQ(form->Combo1->itemData(i).toInt(), i);
+        EXPECT_EQ(friction_list->itemText(i), items[i]);
+        EXPECT_EQ(friction_list->itemData(i).toInt(), i);
     }
 }
 
 TEST_F(Selector, ChoosingFromTheListSetsTheIndexAndKeepsTheFocus) {
     click_into_selector();
     pick_from_list(2);
-    EXPECT_EQ(form->Combo1->ListIndex(), 2);
-    EXPECT_EQ(form->Combo1->currentText(), QString("friction moderate"));
-    EXPECT_EQ(focus(), form->Combo1) << "a choice is no edit";
+    EXPECT_EQ(friction_list->chosen_index(), 2);
+    EXPECT_EQ(friction_list->currentText(), QString("friction moderate"));
+    EXPECT_EQ(focus(), friction_list) << "a choice is no edit";
 
     pick_from_list(0);
-    EXPECT_EQ(form->Combo1->ListIndex(), 0);
-    EXPECT_EQ(focus(), form->Combo1);
+    EXPECT_EQ(friction_list->chosen_index(), 0);
+    EXPECT_EQ(focus(), friction_list);
 
     // The arrow keys walk the list: a choice too.
-    QTest::keyClick(form->Combo1, Qt::Key_Down);
-    EXPECT_EQ(form->Combo1->ListIndex(), 1);
-    EXPECT_EQ(focus(), form->Combo1);
+    QTest::keyClick(friction_list, Qt::Key_Down);
+    EXPECT_EQ(friction_list->chosen_index(), 1);
+    EXPECT_EQ(focus(), friction_list);
 }
 
 TEST_F(Selector, TypingMovesTheFocusToResetAtOnce) {
     click_into_selector();
     pick_from_list(3);
-    form->Combo1->lineEdit()->selectAll();
+    friction_list->lineEdit()->selectAll();
 
     type('h');
-    EXPECT_EQ(focus(), form->cdReset);
-    EXPECT_EQ(form->Combo1->ListIndex(), -1) << "typed text is no choice";
-    EXPECT_EQ(form->Combo1->currentText(), QString("h"));
+    EXPECT_EQ(focus(), reset_button);
+    EXPECT_EQ(friction_list->chosen_index(), -1) << "typed text is no choice";
+    EXPECT_EQ(friction_list->currentText(), QString("h"));
 
     type('i'); // goes to RESET, not to the list
-    EXPECT_EQ(focus(), form->cdReset);
-    EXPECT_EQ(form->Combo1->currentText(), QString("h"));
+    EXPECT_EQ(focus(), reset_button);
+    EXPECT_EQ(friction_list->currentText(), QString("h"));
 }
 
 TEST_F(Selector, TypingDuringARunLeavesTheFocusInTheList) {
@@ -81,15 +81,15 @@ TEST_F(Selector, TypingDuringARunLeavesTheFocusInTheList) {
     run_for(30, [&](int n) {
         if (n == 10) {
             click_into_selector();
-            QTest::keyClick(form->Combo1, Qt::Key_Down); // a choice from the list first
+            QTest::keyClick(friction_list, Qt::Key_Down); // a choice from the list first
             type('x');
             focus_after_typing = focus();
-            index_after_typing = form->Combo1->ListIndex();
+            index_after_typing = friction_list->chosen_index();
         }
     });
-    EXPECT_EQ(focus_after_typing, form->Combo1) << "RESET is disabled during a run";
+    EXPECT_EQ(focus_after_typing, friction_list) << "RESET is disabled during a run";
     EXPECT_EQ(index_after_typing, -1);
-    EXPECT_TRUE(form->Combo1->currentText().endsWith("x"));
+    EXPECT_TRUE(friction_list->currentText().endsWith("x"));
 }
 
 TEST_F(Selector, AChoiceDampsFromTheNextStepOn) {
@@ -101,27 +101,25 @@ TEST_F(Selector, AChoiceDampsFromTheNextStepOn) {
     constexpr int stop_after = 600;
     auto position_with_friction_from = [&texts](int first_damped_step) {
         OscillatorState s = loaded(texts);
-        vibrano::Run run(s);
-        double position = 0;
-        for (int step = 1; step <= stop_after + 1; ++step) {
-            position = *run.move(s, step >= first_damped_step ? 3 : -1);
-            run.advance(s);
-        }
-        return position;
+        RunStepper stepper(s);
+        Sample sample{};
+        for (int step = 1; step <= stop_after + 1; ++step)
+            sample = fixtures::iterate(stepper, s, step >= first_damped_step ? Friction::high : Friction::none);
+        return strip_position(s.ampl, sample.x);
     };
     auto choose_high = [this] {
-        while (form->Combo1->currentIndex() < 3) QTest::keyClick(form->Combo1, Qt::Key_Down);
+        while (friction_list->currentIndex() < 3) QTest::keyClick(friction_list, Qt::Key_Down);
     };
 
     set_fields(texts);
     for (int chosen_after : {0, 200}) {
-        while (form->Combo1->currentIndex() > 0) QTest::keyClick(form->Combo1, Qt::Key_Up);
-        ASSERT_LT(form->Combo1->ListIndex(), 1) << "no friction";
+        while (friction_list->currentIndex() > 0) QTest::keyClick(friction_list, Qt::Key_Up);
+        ASSERT_LT(friction_list->chosen_index(), 1) << "no friction";
         if (chosen_after == 0) choose_high();
         run_for(stop_after, [&](int n) {
             if (n == chosen_after) choose_high();
         });
-        ASSERT_EQ(form->Combo1->ListIndex(), 3);
+        ASSERT_EQ(friction_list->chosen_index(), 3);
 
         const QImage expected = strip_with_ball_at(position_with_friction_from(chosen_after + 1));
         EXPECT_EQ(strip().image(), expected) << "chosen after " << chosen_after;

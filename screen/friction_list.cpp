@@ -1,10 +1,10 @@
-#include "screen/friction_selector.h"
+#include "screen/friction_list.h"
 
 #include <QLineEdit>
 
 namespace vibrano {
 
-FrictionSelector::FrictionSelector(QWidget* parent) : QComboBox(parent) {
+FrictionList::FrictionList(QWidget* parent) : QComboBox(parent) {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr); // typed text stays typed text, not an item
@@ -13,11 +13,20 @@ FrictionSelector::FrictionSelector(QWidget* parent) : QComboBox(parent) {
     addItem("friction moderate", 2);
     addItem("friction high", 3);
     setEditText("no friction ");
-    connect(this, &QComboBox::activated, this, [this](int index) { list_index_ = index; });
+    connect(this, &QComboBox::activated, this, [this](int index) { chosen_index_ = index; });
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
-        list_index_ = -1;
+        chosen_index_ = -1;
         emit edited();
     });
+}
+
+Friction FrictionList::friction() const {
+    switch (chosen_index_) {
+    case 1: return Friction::low;
+    case 2: return Friction::moderate;
+    case 3: return Friction::high;
+    default: return Friction::none;
+    }
 }
 
 } // namespace vibrano

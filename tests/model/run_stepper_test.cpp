@@ -1,4 +1,4 @@
-#include "loaded_state.h"
+#include "model_fixtures.h"
 
 #include "model/oscillator.h"
 
@@ -12,14 +12,8 @@
 namespace vibrano {
 namespace {
 
-using testing::loaded;
-
-// One full iteration without drawing: step, friction, time, peaks.
-RunSample iterate(Run& run, OscillatorState& state, int friction = 0) {
-    const std::optional<double> position = run.move(state, friction);
-    EXPECT_TRUE(position);
-    return run.advance(state);
-}
+using fixtures::iterate;
+using fixtures::loaded;
 
 struct Motion {
     double x, v;
@@ -36,7 +30,7 @@ Motion heun(double ratio, double x, double v, double a1) {
     return {x + ((v + vn) / 2) * dt, vn};
 }
 
-TEST(Run, OnlyTheFirstStepRoundsTheProductToSinglePrecision) {
+TEST(RunStepper, OnlyTheFirstStepRoundsTheProductToSinglePrecision) {
     for (const char* xo : {"0.3", "-1.7", "0.1"}) {
         SCOPED_TRACE(xo);
         OscillatorState state = loaded({"5", "3", xo, "0.2"});
@@ -48,32 +42,29 @@ TEST(Run, OnlyTheFirstStepRoundsTheProductToSinglePrecision) {
         ASSERT_NE(first.v, unrounded.v); // the case tells the two apart
         const Motion second = heun(ratio, first.x, first.v, -ratio * first.x);
 
-        vibrano::Run run(state);
-        const RunSample s1 = iterate(run, state);
+        RunStepper stepper(state);
+        const Sample s1 = iterate(stepper, state);
         EXPECT_EQ(s1.x, first.x);
         EXPECT_EQ(s1.v, first.v);
         EXPECT_EQ(s1.accel, -ratio * first.x);
-        const RunSample s2 = iterate(run, state);
+        const Sample s2 = iterate(stepper, state);
         EXPECT_EQ(s2.x, second.x);
         EXPECT_EQ(s2.v, second.v);
     }
 }
 
-TEST(Run, FirstIterationOfTheStartValues) {
+TEST(RunStepper, FirstIterationOfTheStartValues) {
     OscillatorState state = loaded({"5", "3", "1", "0"});
-    vibrano::Run run(state);
-    EXPECT_EQ(run.peak(), 1); // maxi(ampl 1, vmax 0.77, amax 0.6)
-    EXPECT_EQ(run.span(), 48);
-    const std::optional<double> position = run.move(state, 0);
-    ASSERT_TRUE(position);
-    EXPECT_NEAR(*position, 372 * 0.9999988000007, 1e-9);
-    const RunSample s = run.advance(state);
-    EXPECT_EQ(s.t, 0.002);
-    EXPECT_NEAR(s.x, 0.9999988000007, 5e-14);
-    EXPECT_NEAR(s.v, -0.0011999993277, 5e-14);
-    EXPECT_TRUE(s.turning);
-    EXPECT_EQ(s.x_ordinate, s.x * 500);
-    EXPECT_EQ(run.time(), 0.002);
+    RunStepper stepper(state);
+    const std::optional<Sample> s = stepper.step(state, Friction::none);
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->t, 0.002);
+    EXPECT_NEAR(s->x, 0.9999988000007, 5e-14);
+    EXPECT_NEAR(s->v, -0.0011999993277, 5e-14);
+    EXPECT_TRUE(s->turning);
+    EXPECT_EQ(stepper.time(), 0) << "the time moves on only when the step counts";
+    stepper.finish(state);
+    EXPECT_EQ(stepper.time(), 0.002);
 }
 
 struct Oscillation {
@@ -88,7 +79,7 @@ const Oscillation oscillations[] = {
     {"both negative", {"-1", "-4", "0", "1.5"}},
 };
 
-TEST(Run, WithoutFrictionFollowsTheExactMotionForManyPeriods) {
+TEST(RunStepper, WithoutFrictionFollowsTheExactMotionForManyPeriods) {
     for (const Oscillation& o : oscillations) {
         SCOPED_TRACE(o.name);
         OscillatorState state = loaded(o.texts);
@@ -99,17 +90,17 @@ TEST(Run, WithoutFrictionFollowsTheExactMotionForManyPeriods) {
         const double phi = std::atan2(-state.vo / w, state.xo);
 
         const int periods = 100;
-        const long steps = std::lround(periods * 2 * M_PI / w / vibrano::Run::dt);
-        vibrano::Run run(state);
+        const long steps = std::lround(periods * 2 * M_PI / w / RunStepper::dt);
+        RunStepper stepper(state);
         double largest = 0, deviation = 0;
         for (long n = 0; n < steps; ++n) {
-            const RunSample s = iterate(run, state);
+            const Sample s = iterate(stepper, state);
             largest = std::max(largest, std::fabs(s.x));
             deviation = std::max(deviation, std::fabs(s.x - amplitude * std::cos(w * s.t + phi)));
         }
         // Sampling at steps of dt can miss the crest by (w dt)^2 / 8 of the
         // amplitude; the step itself keeps the amplitude to within 1e-6.
-        const double h = w * vibrano::Run::dt;
+        const double h = w * RunStepper::dt;
         EXPECT_NEAR(largest, amplitude, amplitude * (h * h / 8 + 1e-6));
         // The step lags behind by about 2 pi h^2 / 12 of phase per period.
         EXPECT_LT(deviation, 2 * amplitude * 2 * M_PI * periods * h * h / 12);
@@ -121,43 +112,41 @@ TEST(Run, WithoutFrictionFollowsTheExactMotionForManyPeriods) {
     }
 }
 
-TEST(Run, FrictionScalesTheStepsVelocity) {
+TEST(RunStepper, FrictionScalesTheStepsVelocity) {
     OscillatorState state = loaded({"2", "8", "0.5", "-1"});
-    vibrano::Run free_run(state);
-    const RunSample free = iterate(free_run, state);
-    for (int index : {-1, 0, 1, 2, 3, 4}) {
-        SCOPED_TRACE(index);
+    RunStepper free_run(state);
+    const Sample free = iterate(free_run, state);
+    for (Friction friction : {Friction::none, Friction::low, Friction::moderate, Friction::high}) {
+        SCOPED_TRACE(friction_name(friction));
         OscillatorState copy = loaded({"2", "8", "0.5", "-1"});
-        vibrano::Run run(copy);
-        const RunSample s = iterate(run, copy, index);
+        RunStepper stepper(copy);
+        const Sample s = iterate(stepper, copy, friction);
         EXPECT_EQ(s.x, free.x); // friction acts after the step, on v only
-        EXPECT_EQ(s.v, friction_factor(index).value_or(1) * free.v);
+        EXPECT_EQ(s.v, friction_factor(friction).value_or(1) * free.v);
         EXPECT_EQ(s.accel, free.accel);
     }
 }
 
-TEST(Run, FrictionSlowsASoftSpringBySteps) {
+TEST(RunStepper, FrictionSlowsASoftSpringBySteps) {
     // With a spring this soft the speed only feels the friction: after one
     // simulated second (500 steps) it is the factor to the 500th.
-    struct Case { int index; double after_one_second; };
-    for (const Case& c : {Case{1, 0.951}, Case{2, 0.7788}, Case{3, 0.1347}}) {
-        SCOPED_TRACE(c.index);
-        OscillatorState state = loaded({"1", "1e-6", "0", "1"});
-        vibrano::Run run(state);
-        RunSample s{};
-        for (int n = 0; n < 500; ++n) s = iterate(run, state, c.index);
+    struct Case { Friction friction; double after_one_second; };
+    for (const Case& c : {Case{Friction::low, 0.951}, Case{Friction::moderate, 0.7788},
+                          Case{Friction::high, 0.1347}}) {
+        SCOPED_TRACE(friction_name(c.friction));
+        const Sample s = fixtures::sample_after({"1", "1e-6", "0", "1"}, 500, c.friction);
         EXPECT_NEAR(s.v, c.after_one_second, 0.002);
     }
 }
 
-TEST(Run, HighFrictionShrinksEachSwing) {
+TEST(RunStepper, HighFrictionShrinksEachSwing) {
     // Damping of v by 0.996 per step is a drag of rate c = -ln(0.996) / dt:
     // the swings shrink by exp(-c T / 2) per period T, i.e. by 0.996^(steps / 2).
     OscillatorState state = loaded({"1", "100", "1", "0"});
-    vibrano::Run run(state);
+    RunStepper stepper(state);
     std::vector<std::pair<long, double>> crests; // iteration, x at a turning point
     for (long n = 1; n <= 2000; ++n) {
-        const RunSample s = iterate(run, state, 3);
+        const Sample s = iterate(stepper, state, Friction::high);
         if (s.turning) crests.emplace_back(n, s.x);
     }
     ASSERT_GE(crests.size(), 4u);
@@ -167,20 +156,17 @@ TEST(Run, HighFrictionShrinksEachSwing) {
     }
 }
 
-TEST(Run, EndsWhenAStiffSpringOutgrowsTheNumbers) {
+TEST(RunStepper, EndsWhenAStiffSpringOutgrowsTheNumbers) {
     // w dt = 3.5 for k 3e6 and mass 1: each step multiplies the motion.
     OscillatorState state = loaded({"1", "3e6", "1", "0"});
-    vibrano::Run run(state);
+    RunStepper stepper(state);
     long n = 0;
     for (; n < 100000; ++n) {
-        const std::optional<double> position = run.move(state, 0);
-        if (!position) break;
-        ASSERT_TRUE(std::isfinite(*position));
-        const RunSample s = run.advance(state);
-        ASSERT_TRUE(std::isfinite(s.x) && std::isfinite(s.v) && std::isfinite(s.accel) &&
-                    std::isfinite(s.x_ordinate) && std::isfinite(s.v_ordinate) &&
-                    std::isfinite(s.a_ordinate))
+        const std::optional<Sample> s = stepper.step(state, Friction::none);
+        if (!s) break;
+        ASSERT_TRUE(std::isfinite(s->x) && std::isfinite(s->v) && std::isfinite(s->accel))
             << "iteration " << n;
+        stepper.finish(state);
     }
     EXPECT_LT(n, 100000) << "the motion never outgrew the numbers";
     EXPECT_GT(n, 10);
@@ -188,21 +174,14 @@ TEST(Run, EndsWhenAStiffSpringOutgrowsTheNumbers) {
     EXPECT_TRUE(std::isfinite(state.amax));
 }
 
-TEST(Run, AMassAtRestStaysAtTheCentre) {
+TEST(RunStepper, AMassAtRestStaysAtTheCentre) {
     OscillatorState state = loaded({"5", "3", "0", "0"});
-    vibrano::Run run(state);
-    EXPECT_EQ(run.peak(), 0);
+    RunStepper stepper(state);
     for (int n = 0; n < 10; ++n) {
-        const std::optional<double> position = run.move(state, 3);
-        ASSERT_TRUE(position);
-        EXPECT_EQ(*position, 0);
-        const RunSample s = run.advance(state);
+        const Sample s = iterate(stepper, state, Friction::high);
         EXPECT_EQ(s.x, 0);
         EXPECT_EQ(s.v, 0);
         EXPECT_EQ(s.accel, 0);
-        EXPECT_EQ(s.x_ordinate, 0);
-        EXPECT_EQ(s.v_ordinate, 0);
-        EXPECT_EQ(s.a_ordinate, 0);
     }
     EXPECT_EQ(state.vmax, 0);
     EXPECT_EQ(state.amax, 0);

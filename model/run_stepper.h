@@ -1,0 +1,59 @@
+#pragma once
+#include "model/friction.h"
+#include "model/state.h"
+#include "model/step.h"
+
+#include <optional>
+#include <string>
+
+namespace vibrano {
+
+// The motion after one iteration of a run.
+struct Sample {
+    double t;     // s
+    double x;     // m
+    double v;     // m/s
+    double accel; // m/s^2, at the new displacement
+    bool turning; // the largest positive displacement was passed in this step
+};
+
+// The arithmetic of one run, shared by the window and the headless runner.
+// An iteration is two calls, so that the window can draw the ball and check
+// whether STOP was pressed in between:
+//
+//     std::optional<Sample> next = stepper.step(state, friction);
+//     ... none: the run must end; else draw the ball; end here if stopped ...
+//     stepper.finish(state);
+//
+// Each iteration is exactly one step of `dt`.
+class RunStepper {
+public:
+    static constexpr double dt = 0.002; // s
+
+    // Starts at xo, vo and t = 0 with the state as the last load left it.
+    explicit RunStepper(const OscillatorState& state);
+
+    // The time of the last finished iteration, s.
+    double time() const { return t_; }
+
+    // Steps the motion with the state's spring and mass as they are now (a
+    // nested run may have reloaded them) and applies the friction. Returns
+    // the motion at time() + dt, or none when it has outgrown the range of
+    // numbers (a step far too coarse for a stiff spring): the run must then
+    // end, and finish() must not be called.
+    std::optional<Sample> step(const OscillatorState& state, Friction friction);
+
+    // Makes the step count: the time moves on and the state's peak speed and
+    // acceleration are raised to it. A run that ends after step() leaves both.
+    void finish(OscillatorState& state);
+
+private:
+    double x_, v_, t_ = 0;
+    double accel_ = 0;
+    Width x_width_ = Width::Single; // x is the 32-bit xo until the first step
+};
+
+// What to tell the user when step() returned none after time t (s).
+std::string motion_lost_text(double t);
+
+} // namespace vibrano

@@ -1,0 +1,29 @@
+#pragma once
+#include "model/friction.h"
+
+#include <QComboBox>
+
+namespace vibrano {
+
+// The editable friction list. Its choice is the item the user last chose
+// from the list, and none until then or once the user has typed in the edit
+// box, even while the box shows an item's text. `edited` is sent for the
+// user's own typing only, never for a choice from the list.
+class FrictionList : public QComboBox {
+    Q_OBJECT
+public:
+    explicit FrictionList(QWidget* parent = nullptr);
+
+    // The index of the item chosen from the list, or -1 for no choice.
+    int chosen_index() const { return chosen_index_; }
+    // The friction the choice stands for; typed text is no friction.
+    Friction friction() const;
+
+signals:
+    void edited();
+
+private:
+    int chosen_index_ = -1;
+};
+
+} // namespace vibrano
