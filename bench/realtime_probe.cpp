@@ -47,8 +47,9 @@ int main(int argc, char* argv[]) {
         const double elapsed = double(wall.nsecsElapsed()) * 1e-9;
         const double cpu = cpu_seconds() - cpu_start;
         const double simulated = double(iterations) * vibrano::RunStepper::dt;
-        std::printf("wall %.3f s, simulated %.3f s, drift %.3f %%, CPU %.3f s = %.1f %% of one core\n",
-                    elapsed, simulated, 100 * (simulated - elapsed) / elapsed, cpu, 100 * cpu / elapsed);
+        std::printf(
+            "wall %.3f s, simulated %.3f s, drift %.3f %%, CPU %.3f s = %.1f %% of one core\n",
+            elapsed, simulated, 100 * (simulated - elapsed) / elapsed, cpu, 100 * cpu / elapsed);
         QCoreApplication::exit(0);
     });
     return app.exec();

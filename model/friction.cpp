@@ -17,7 +17,9 @@ std::optional<double> friction_factor(Friction friction) {
     return std::nullopt;
 }
 
-std::string_view friction_name(Friction friction) { return names[static_cast<std::size_t>(friction)]; }
+std::string_view friction_name(Friction friction) {
+    return names[static_cast<std::size_t>(friction)];
+}
 
 std::optional<Friction> friction_named(std::string_view name) {
     for (std::size_t i = 0; i < names.size(); ++i)

@@ -28,8 +28,10 @@ char upper(char c) { return (c >= 'a' && c <= 'z') ? char(c - 'a' + 'A') : c; }
 
 int digit_value(char c, int base) {
     int d = -1;
-    if (c >= '0' && c <= '9') d = c - '0';
-    else if (upper(c) >= 'A' && upper(c) <= 'F') d = upper(c) - 'A' + 10;
+    if (c >= '0' && c <= '9')
+        d = c - '0';
+    else if (upper(c) >= 'A' && upper(c) <= 'F')
+        d = upper(c) - 'A' + 10;
     return d < base ? d : -1;
 }
 
@@ -122,7 +124,8 @@ double parse_number(std::string_view text) {
 
 std::string format_fixed(double value, Pattern pattern) {
     const std::size_t decimals = pattern == Pattern::OneDecimal ? 1 : 2;
-    if (!std::isfinite(value)) return std::isnan(value) ? "NaN" : (value < 0 ? "-Infinity" : "Infinity");
+    if (!std::isfinite(value))
+        return std::isnan(value) ? "NaN" : (value < 0 ? "-Infinity" : "Infinity");
 
     // The exact decimal expansion to 40 places settles every halfway case of a
     // double at one or two decimals, so rounding is done on the digits.
@@ -134,8 +137,10 @@ std::string format_fixed(double value, Pattern pattern) {
     if (digits[point + 1 + decimals] >= '5') { // 5 and beyond, halfway included: away from zero
         std::size_t i = kept.size();
         for (; i > 0 && kept[i - 1] == '9'; --i) kept[i - 1] = '0';
-        if (i == 0) kept.insert(kept.begin(), '1');
-        else ++kept[i - 1];
+        if (i == 0)
+            kept.insert(kept.begin(), '1');
+        else
+            ++kept[i - 1];
     }
     std::string out = value < 0 ? "-" : "";
     out += kept.substr(0, kept.size() - decimals);

@@ -63,8 +63,8 @@ std::optional<ParameterError> load_parameters(OscillatorState& state,
                                           "cannot be computed.");
         // Otherwise the amplitude, the peak acceleration or the energy is too
         // large: name the start value that makes most of the amplitude.
-        const bool by_xo = double(next.xo) * next.xo >=
-                           double(next.mass) * next.vo * next.vo / next.stiffness;
+        const bool by_xo =
+            double(next.xo) * next.xo >= double(next.mass) * next.vo * next.vo / next.stiffness;
         return refuse(by_xo ? DisplacementField : VelocityField,
                       "the motion is too large for this spring and mass; its amplitude, peak "
                       "acceleration or energy would go beyond 3.4e38.");

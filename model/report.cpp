@@ -22,10 +22,14 @@ ReportTexts report_texts(const OscillatorState& s) {
     if (std::fabs(s.period) > 0.0001) {
         omega = 6.2832 / s.period;
         const float limit = 0.0001f; // the limits are compared as 32-bit floats
-        if (s.xo > limit) phase = std::atan(-double(s.vo) / (s.xo * omega));
-        else if (s.xo < -limit) phase = 3.14159 + std::atan(-double(s.vo) / (s.xo * omega));
-        else if (s.vo < 0) phase = 1.57;
-        else if (s.vo > 0) phase = -1.57;
+        if (s.xo > limit)
+            phase = std::atan(-double(s.vo) / (s.xo * omega));
+        else if (s.xo < -limit)
+            phase = 3.14159 + std::atan(-double(s.vo) / (s.xo * omega));
+        else if (s.vo < 0)
+            phase = 1.57;
+        else if (s.vo > 0)
+            phase = -1.57;
     }
     const std::string amplitude = two(std::fabs(s.ampl));
     const char cr = '\r';

@@ -15,7 +15,8 @@ double start_acceleration(float k, float m, float xo) {
 }
 
 void heun_step(float k, float m, double dt, double& x, double& v, Width x_width) {
-    const double a1 = x_width == Width::Single ? start_acceleration(k, m, float(x)) : acceleration(k, m, x);
+    const double a1 =
+        x_width == Width::Single ? start_acceleration(k, m, float(x)) : acceleration(k, m, x);
     const double v1 = v + a1 * dt;
     const double x1 = x + ((v + v1) / 2) * dt;
     const double a2 = acceleration(k, m, x1);

@@ -16,7 +16,9 @@ void draw_time_axis(Surface& graph, double span) {
 
 void clear_graph(Surface& graph) { graph.clear(); }
 
-void mark_turning_point(Surface& graph, double t) { graph.line(t, -500, t, 500, graph_colour::axis); }
+void mark_turning_point(Surface& graph, double t) {
+    graph.line(t, -500, t, 500, graph_colour::axis);
+}
 
 void plot_point(Surface& graph, double t, double y, QColor colour) { graph.point(t, y, colour); }
 

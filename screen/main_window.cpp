@@ -49,7 +49,7 @@ QFrame* panel(QWidget* parent, QColor colour) {
 }
 
 QLabel* label(QWidget* parent, const char* name, const QString& text, int left, int top, int width,
-             int height) {
+              int height) {
     auto* l = new QLabel(text, parent);
     l->setObjectName(name);
     l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
@@ -57,7 +57,8 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, int left, 
     return l;
 }
 
-QLabel* caption_label(QWidget* parent, const char* name, const QString& text, int top, QColor colour) {
+QLabel* caption_label(QWidget* parent, const char* name, const QString& text, int top,
+                      QColor colour) {
     QLabel* l = label(parent, name, text, 3360, top, 2535, 375);
     l->setAlignment(Qt::AlignRight | Qt::AlignTop);
     QPalette p = l->palette();
@@ -87,7 +88,8 @@ QString one_decimal(double value) {
 } // namespace
 
 MainWindow::MainWindow(WindowSettings settings)
-    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint), tell_user_(std::move(settings.tell_user)) {
+    : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
+      tell_user_(std::move(settings.tell_user)) {
     if (!tell_user_)
         tell_user_ = [this](const QString& text) { QMessageBox::warning(this, "VIBRANO", text); };
     build();
@@ -98,9 +100,7 @@ MainWindow::MainWindow(WindowSettings settings)
     cover_screen();
 }
 
-MainWindow::~MainWindow() {
-    delete report_.data();
-}
+MainWindow::~MainWindow() { delete report_.data(); }
 
 void MainWindow::build() {
     setFont(bookman(14.25));
@@ -129,7 +129,8 @@ void MainWindow::build() {
     label(controls, "stiffness_caption", "k [N/m]", 120, 480, 1215, 300)->setFont(bookman(12));
     label(controls, "displacement_caption", "xo [m]", 120, 840, 1215, 300);
     label(controls, "velocity_caption", "vo [m/s]", 120, 1200, 1215, 300);
-    const char* names[4] = {"mass_field", "stiffness_field", "displacement_field", "velocity_field"};
+    const char* names[4] = {"mass_field", "stiffness_field", "displacement_field",
+                            "velocity_field"};
     const char* starts[4] = {"5", "3", "1", "0"};
     for (std::size_t i = 0; i < 4; ++i) {
         parameter_fields_[i] = new QLineEdit(starts[i], controls);
@@ -163,10 +164,18 @@ void MainWindow::build() {
     save_button_ = button(buttons, "save_button", "SAVE", 120, 960, 1215, 375);
     report_button_ = button(buttons, "report_button", "REPORT", 1320, 960, 1575, 375);
 
-    QWidget* order[] = {reset_button_,         run_button_,          stop_button_,
-                        parameter_fields_[0], parameter_fields_[1], parameter_fields_[2],
-                        parameter_fields_[3], friction_list_,       strip_,
-                        quit_button_,         graph_,               save_button_,
+    QWidget* order[] = {reset_button_,
+                        run_button_,
+                        stop_button_,
+                        parameter_fields_[0],
+                        parameter_fields_[1],
+                        parameter_fields_[2],
+                        parameter_fields_[3],
+                        friction_list_,
+                        strip_,
+                        quit_button_,
+                        graph_,
+                        save_button_,
                         report_button_};
     for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 
@@ -188,7 +197,8 @@ void MainWindow::cover_screen() {
     setGeometry(screen_area);
     const int width = toolkit::pixels_to_twips(screen_area.width(), this);
     const int height = toolkit::pixels_to_twips(screen_area.height(), this);
-    place(panel_, (width - panel_width) / 2, (height - panel_height) / 3, panel_width, panel_height);
+    place(panel_, (width - panel_width) / 2, (height - panel_height) / 3, panel_width,
+          panel_height);
 }
 
 ReportWindow* MainWindow::report_window() const { return report_; }

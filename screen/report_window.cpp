@@ -23,7 +23,8 @@ QLabel* report_label(QWidget* parent, const char* name) {
 
 ReportWindow::ReportWindow() : QWidget(nullptr, Qt::Window) {
     setWindowTitle("REPORT");
-    setAttribute(Qt::WA_DeleteOnClose); // closing discards the contents; the next REPORT starts anew
+    setAttribute(
+        Qt::WA_DeleteOnClose); // closing discards the contents; the next REPORT starts anew
     setAttribute(Qt::WA_QuitOnClose, false);
     summary_ = report_label(this, "summary");
     equation_ = report_label(this, "equation");

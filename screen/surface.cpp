@@ -26,8 +26,8 @@ void fill_rows(QImage& image, const QRect& box, QRgb colour) {
 } // namespace
 
 Surface::Surface(QSize size, QColor background, std::function<void()> on_change)
-    : image_(size, QImage::Format_RGB32), background_(background), fill_(Qt::black),
-      scale_(size), on_change_(std::move(on_change)) {
+    : image_(size, QImage::Format_RGB32), background_(background), fill_(Qt::black), scale_(size),
+      on_change_(std::move(on_change)) {
     image_.fill(background_);
 }
 
@@ -79,8 +79,10 @@ void Surface::line(double x1, double y1, double x2, double y2, QColor colour) {
 void Surface::box(double x1, double y1, double x2, double y2, QColor colour) {
     settle();
     const QPointF a = scale_.to_pixel(x1, y1), b = scale_.to_pixel(x2, y2);
-    const int left = first_pixel(std::min(a.x(), b.x())), right = first_pixel(std::max(a.x(), b.x()));
-    const int top = first_pixel(std::min(a.y(), b.y())), bottom = first_pixel(std::max(a.y(), b.y()));
+    const int left = first_pixel(std::min(a.x(), b.x())),
+              right = first_pixel(std::max(a.x(), b.x()));
+    const int top = first_pixel(std::min(a.y(), b.y())),
+              bottom = first_pixel(std::max(a.y(), b.y()));
     const QRect box = QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)) & image_.rect();
     if (box.isEmpty()) return;
     // Outline and fill share the colour wherever this program draws a box, so

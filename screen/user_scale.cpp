@@ -11,8 +11,6 @@ QPointF UserScale::to_pixel(double x, double y) const {
     return {(x - x1_) * size_.width() / (x2_ - x1_), (y - y1_) * size_.height() / (y2_ - y1_)};
 }
 
-double UserScale::x_length(double units) const {
-    return units * size_.width() / (x2_ - x1_);
-}
+double UserScale::x_length(double units) const { return units * size_.width() / (x2_ - x1_); }
 
 } // namespace vibrano

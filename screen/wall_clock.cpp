@@ -11,7 +11,8 @@ WallClock WallClock::system() {
     return {
         [] {
             const auto since = std::chrono::steady_clock::now().time_since_epoch();
-            return std::int64_t(std::chrono::duration_cast<std::chrono::nanoseconds>(since).count());
+            return std::int64_t(
+                std::chrono::duration_cast<std::chrono::nanoseconds>(since).count());
         },
         [](std::int64_t ns) {
             QEventLoop loop;

@@ -125,9 +125,9 @@ protected:
     void SetUp() override {
         saved_c_ = std::setlocale(LC_ALL, nullptr);
         std::locale::global(std::locale(std::locale::classic(), new CommaPoint));
-        for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "fr_FR.UTF-8", "fr_FR.utf8",
-                                 "fr_FR", "nl_NL.UTF-8", "es_ES.UTF-8", "it_IT.UTF-8",
-                                 "ru_RU.UTF-8", "pt_BR.UTF-8"}) {
+        for (const char* name :
+             {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "fr_FR.UTF-8", "fr_FR.utf8", "fr_FR",
+              "nl_NL.UTF-8", "es_ES.UTF-8", "it_IT.UTF-8", "ru_RU.UTF-8", "pt_BR.UTF-8"}) {
             if (std::setlocale(LC_ALL, name) && *std::localeconv()->decimal_point == ',') {
                 c_locale_ = name;
                 break;
@@ -147,7 +147,8 @@ TEST_F(CommaLocale, FormatStillWritesAPeriod) {
     stream << 1.5;
     ASSERT_EQ(stream.str(), "1,5") << "the comma locale is not in effect";
     if (c_locale_.empty()) {
-        std::printf("note: no C locale with a decimal comma installed; checked with the C++ one only\n");
+        std::printf(
+            "note: no C locale with a decimal comma installed; checked with the C++ one only\n");
     } else {
         char buf[16];
         std::snprintf(buf, sizeof buf, "%.1f", 1.5);

@@ -26,16 +26,31 @@ struct DerivedCase {
 };
 
 const DerivedCase derived_cases[] = {
-    {"start values", {"5", "3", "1", "0"}, 5, 3, 1, 0,
-     0.7745967, 1.0f, 0.6f, 8.1115763, 48},
-    {"second set", {"2", "8", "0.5", "-1"}, 2, 8, 0.5f, -1,
-     1.4142136, 0.70710677f, 2.828427f, 3.1416, 18},
-    {"negative xo", {"5", "3", "-1", "0"}, 5, 3, -1, 0,
-     0.7745967, 1.0f, 0.6f, 8.1115763, 48},
-    {"comma in the mass", {"1,5", "3", "1", "0"}, 1, 3, 1, 0,
-     1.7320508, 1.0f, 3.0f, 3.6276072, 21},
-    {"both negative", {"-2", "-8", "0.5", "-1"}, -2, -8, 0.5f, -1,
-     1.4142136, 0.70710677f, 2.828427f, 3.1416, 18},
+    {"start values", {"5", "3", "1", "0"}, 5, 3, 1, 0, 0.7745967, 1.0f, 0.6f, 8.1115763, 48},
+    {"second set",
+     {"2", "8", "0.5", "-1"},
+     2,
+     8,
+     0.5f,
+     -1,
+     1.4142136,
+     0.70710677f,
+     2.828427f,
+     3.1416,
+     18},
+    {"negative xo", {"5", "3", "-1", "0"}, 5, 3, -1, 0, 0.7745967, 1.0f, 0.6f, 8.1115763, 48},
+    {"comma in the mass", {"1,5", "3", "1", "0"}, 1, 3, 1, 0, 1.7320508, 1.0f, 3.0f, 3.6276072, 21},
+    {"both negative",
+     {"-2", "-8", "0.5", "-1"},
+     -2,
+     -8,
+     0.5f,
+     -1,
+     1.4142136,
+     0.70710677f,
+     2.828427f,
+     3.1416,
+     18},
 };
 
 TEST(LoadParameters, DerivesEveryQuantity) {
@@ -97,9 +112,11 @@ const Refusal refusals[] = {
     {"xo beyond a float", {"5", "3", "1e39", "0"}, {DisplacementField}},
     {"vo beyond a float", {"5", "3", "1", "-4e38"}, {VelocityField}},
     {"k/m beyond a float", {"1e-30", "1e30", "1", "0"}, {MassField, StiffnessField}},
-    {"amplitude beyond a float", {"1", "1e-30", "0", "1e30"},
+    {"amplitude beyond a float",
+     {"1", "1e-30", "0", "1e30"},
      {VelocityField, StiffnessField, MassField}},
-    {"peak acceleration beyond a float", {"1", "1e10", "1e30", "0"},
+    {"peak acceleration beyond a float",
+     {"1", "1e10", "1e30", "0"},
      {DisplacementField, StiffnessField}},
     // k, ampl and amax all fit; only the energy k*A^2/2 does not. The mass
     // plays no part, so naming it would send the user the wrong way.
@@ -108,9 +125,9 @@ const Refusal refusals[] = {
 
 std::string describe(const OscillatorState& s) {
     return "mass " + std::to_string(s.mass) + " k " + std::to_string(s.stiffness) + " xo " +
-           std::to_string(s.xo) + " vo " + std::to_string(s.vo) + " ampl " + std::to_string(s.ampl) +
-           " vmax " + std::to_string(s.vmax) + " amax " + std::to_string(s.amax) + " period " +
-           std::to_string(s.period);
+           std::to_string(s.xo) + " vo " + std::to_string(s.vo) + " ampl " +
+           std::to_string(s.ampl) + " vmax " + std::to_string(s.vmax) + " amax " +
+           std::to_string(s.amax) + " period " + std::to_string(s.period);
 }
 
 TEST(LoadParameters, RefusalLeavesTheStateUntouchedAndNamesTheField) {

@@ -26,7 +26,11 @@ TEST(ReportTexts, BeforeAnyLoad) {
 }
 
 TEST(ReportTexts, PhaseStartsFromTheInitialConditions) {
-    struct Case { const char* xo; const char* vo; const char* equation; };
+    struct Case {
+        const char* xo;
+        const char* vo;
+        const char* equation;
+    };
     const Case cases[] = {
         {"0.5", "-1", "x(t) = 0.71 cos (2.00 t + 0.79 )"},
         {"-0.5", "1", "x(t) = 0.71 cos (2.00 t + 3.93 )"}, // the other half-turn

@@ -130,7 +130,10 @@ TEST(RunStepper, FrictionScalesTheStepsVelocity) {
 TEST(RunStepper, FrictionSlowsASoftSpringBySteps) {
     // With a spring this soft the speed only feels the friction: after one
     // simulated second (500 steps) it is the factor to the 500th.
-    struct Case { Friction friction; double after_one_second; };
+    struct Case {
+        Friction friction;
+        double after_one_second;
+    };
     for (const Case& c : {Case{Friction::low, 0.951}, Case{Friction::moderate, 0.7788},
                           Case{Friction::high, 0.1347}}) {
         SCOPED_TRACE(friction_name(c.friction));

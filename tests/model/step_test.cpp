@@ -48,22 +48,23 @@ TEST(HeunStep, FirstStepOfTheStartValues) {
 }
 
 TEST(LargestOf, KeepsItsStrictComparisons) {
-    struct Case { double a, b, c, result; };
+    struct Case {
+        double a, b, c, result;
+    };
     const Case cases[] = {
         {2, 2, 1, 1}, // a shared largest falls through to c
-        {1, 2, 3, 3},
-        {3, 1, 2, 3},
-        {1, 3, 2, 3},
-        {5, 5, -1, -1},
-        {2, 2, 2, 2},
-        {-1, -3, -2, -1},
+        {1, 2, 3, 3}, {3, 1, 2, 3}, {1, 3, 2, 3}, {5, 5, -1, -1}, {2, 2, 2, 2}, {-1, -3, -2, -1},
     };
     for (const Case& c : cases)
         EXPECT_EQ(largest_of(c.a, c.b, c.c), c.result) << c.a << ", " << c.b << ", " << c.c;
 }
 
 TEST(Friction, FactorsAndNames) {
-    struct Case { Friction friction; std::optional<double> factor; const char* name; };
+    struct Case {
+        Friction friction;
+        std::optional<double> factor;
+        const char* name;
+    };
     const Case cases[] = {
         {Friction::none, std::nullopt, "none"},
         {Friction::low, 0.9999, "low"},
@@ -80,9 +81,12 @@ TEST(Friction, FactorsAndNames) {
 }
 
 TEST(IsTurningPoint, FromNonNegativeToNonPositive) {
-    struct Case { double vprev, v; bool turning; };
+    struct Case {
+        double vprev, v;
+        bool turning;
+    };
     const Case cases[] = {
-        {0, -1e-9, true}, {0, 0, true},       {1, 0, true},        {0.5, -0.5, true},
+        {0, -1e-9, true},    {0, 0, true},       {1, 0, true},      {0.5, -0.5, true},
         {-0.1, -0.2, false}, {-0.1, 0.1, false}, {0.1, 0.2, false}, {0, 1e-9, false},
     };
     for (const Case& c : cases)

@@ -23,7 +23,11 @@ QImage drawn_at_once(double px) {
 TEST(DeferredRedraw, TheNewestRedrawIsWhatIsSeen) {
     Surface s = strip_surface();
     int runs = 0;
-    for (double px : {-300.0, 0.0, 186.5}) s.redraw_later([&runs, px](Surface& t) { ++runs; draw_strip(t, px, 0); });
+    for (double px : {-300.0, 0.0, 186.5})
+        s.redraw_later([&runs, px](Surface& t) {
+            ++runs;
+            draw_strip(t, px, 0);
+        });
     EXPECT_EQ(runs, 0);
     EXPECT_EQ(s.image(), drawn_at_once(186.5));
     EXPECT_EQ(runs, 1); // the two it replaced were never drawn

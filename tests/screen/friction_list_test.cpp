@@ -104,7 +104,8 @@ TEST_F(Selector, AChoiceDampsFromTheNextStepOn) {
         RunStepper stepper(s);
         Sample sample{};
         for (int step = 1; step <= stop_after + 1; ++step)
-            sample = fixtures::iterate(stepper, s, step >= first_damped_step ? Friction::high : Friction::none);
+            sample = fixtures::iterate(stepper, s,
+                                       step >= first_damped_step ? Friction::high : Friction::none);
         return strip_position(s.ampl, sample.x);
     };
     auto choose_high = [this] {

@@ -37,12 +37,14 @@ TEST(StripPosition, AMassAtRestStaysAtTheCentre) {
 }
 
 TEST(GraphOrdinate, ScalesThePeakToTheEdge) {
-    struct Case { double q, peak, ordinate; };
+    struct Case {
+        double q, peak, ordinate;
+    };
     const Case cases[] = {
         {0.5, 1, 250},
         {-2, 4, -250},
         {0.1, 0.7, 71.42857142857143}, // the product first: 0.1 / 0.7 * 500 ends in ...44
-        {1, 0, 0},                      // a mass at rest: flat traces, never infinite
+        {1, 0, 0},                     // a mass at rest: flat traces, never infinite
         {-1, 0, 0},
         {0, 0, 0},
     };

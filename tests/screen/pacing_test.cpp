@@ -15,17 +15,19 @@ constexpr std::int64_t ms = 1'000'000; // ns
 constexpr std::int64_t step_ns = 2 * ms;
 
 TEST(PacingWait, AheadWaitsAtLeastAFrameBehindNever) {
-    struct Case { std::int64_t simulated, elapsed, wait; };
+    struct Case {
+        std::int64_t simulated, elapsed, wait;
+    };
     const Case cases[] = {
-        {2 * ms, 0, frame_ns},          // a little ahead: a whole frame
-        {40 * ms, 0, 40 * ms},          // far ahead: until the clock catches up
-        {100 * ms, 99 * ms, frame_ns},
-        {2 * ms, 2 * ms, 0},            // on time
-        {2 * ms, 50 * ms, 0},           // behind
+        {2 * ms, 0, frame_ns},                              // a little ahead: a whole frame
+        {40 * ms, 0, 40 * ms},                              // far ahead: until the clock catches up
+        {100 * ms, 99 * ms, frame_ns}, {2 * ms, 2 * ms, 0}, // on time
+        {2 * ms, 50 * ms, 0},                               // behind
         {1000 * ms, 5000 * ms, 0},
     };
     for (const Case& c : cases)
-        EXPECT_EQ(pacing_wait_ns(c.simulated, c.elapsed), c.wait) << c.simulated << " at " << c.elapsed;
+        EXPECT_EQ(pacing_wait_ns(c.simulated, c.elapsed), c.wait)
+            << c.simulated << " at " << c.elapsed;
 }
 
 // A wall clock whose time moves only by a wait or by the test's own hand.
@@ -33,7 +35,8 @@ struct FakeClock {
     std::int64_t now = 5'000 * ms;
     std::vector<std::int64_t> waits;
     WallClock clock() {
-        return {[this] { return now; }, [this](std::int64_t ns) {
+        return {[this] { return now; },
+                [this](std::int64_t ns) {
                     waits.push_back(ns);
                     now += ns;
                 }};
@@ -139,9 +142,8 @@ protected:
 TEST_F(WindowPacing, ARunWaitsForTheClockAFrameAtATime) {
     const std::int64_t start = wall.now;
     std::int64_t worst_lead = 0;
-    run_for(1000, [&](int n) {
-        worst_lead = std::max(worst_lead, n * step_ns - (wall.now - start));
-    });
+    run_for(1000,
+            [&](int n) { worst_lead = std::max(worst_lead, n * step_ns - (wall.now - start)); });
     // STOP is seen in iteration 1001, which waits for its step before it ends.
     // (1 ns: seconds turned into whole nanoseconds.)
     EXPECT_GE(wall.now - start, 1001 * step_ns - 1) << "the run kept to the clock";

@@ -83,10 +83,10 @@ TEST_F(Report, FrictionKeepsTheEquationOfTheWindowStillOpen) {
     EXPECT_EQ(form->report_window(), first) << "the same window, not a second one";
     EXPECT_EQ(open_report_windows(), 1);
     EXPECT_EQ(report_text("summary"), QString("amplitude = 1.00 m\n"
-                                             "vmax = 0.77 m/s\n"
-                                             "amax = 0.60 m/s^2\n"
-                                             "period = 8.11 s\n"
-                                             "total energy = 1.50 J"));
+                                              "vmax = 0.77 m/s\n"
+                                              "amax = 0.60 m/s^2\n"
+                                              "period = 8.11 s\n"
+                                              "total energy = 1.50 J"));
     EXPECT_EQ(report_text("equation"), equation_2_8) << "the first report's equation stays";
 }
 

@@ -12,7 +12,7 @@ using Buttons = std::map<std::string, bool>;
 
 const Buttons all_on{{"RUN", true},  {"STOP", true}, {"RESET", true},
                      {"QUIT", true}, {"SAVE", true}, {"REPORT", true}};
-const Buttons running{{"RUN", true},   {"STOP", true}, {"RESET", false},
+const Buttons running{{"RUN", true},   {"STOP", true},  {"RESET", false},
                       {"QUIT", false}, {"SAVE", false}, {"REPORT", false}};
 const Buttons after_reset{{"RUN", true},  {"STOP", true},  {"RESET", true},
                           {"QUIT", true}, {"SAVE", false}, {"REPORT", false}};
@@ -20,7 +20,7 @@ const Buttons after_reset{{"RUN", true},  {"STOP", true},  {"RESET", true},
 class RunButtons : public WindowTest {
 protected:
     Buttons buttons() const {
-        return {{"RUN", run_button->isEnabled()},   {"STOP", stop_button->isEnabled()},
+        return {{"RUN", run_button->isEnabled()},     {"STOP", stop_button->isEnabled()},
                 {"RESET", reset_button->isEnabled()}, {"QUIT", quit_button->isEnabled()},
                 {"SAVE", save_button->isEnabled()},   {"REPORT", report_button->isEnabled()}};
     }

@@ -22,7 +22,8 @@ protected:
         ASSERT_TRUE(QDir::setCurrent(folder.path()));
     }
     void TearDown() override {
-        QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        QFile::setPermissions(folder.path(),
+                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         QDir::setCurrent(previous);
         WindowTest::TearDown();
     }
@@ -31,7 +32,9 @@ protected:
         QFile file(folder.filePath("Graph.bmp"));
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
-    QStringList folder_entries() { return QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries); }
+    QStringList folder_entries() {
+        return QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
+    }
 
     QTemporaryDir folder;
     QString previous;
@@ -57,9 +60,11 @@ TEST_F(Save, WritesTheGraphAsABitmapThatReadsBack) {
             EXPECT_GT(count_colour(written, blue), 0);
             EXPECT_GT(count_colour(written, black), 0);
         }
-        EXPECT_EQ(folder_entries(), QStringList{"Graph.bmp"}) << c.when << ": nothing left beside it";
+        EXPECT_EQ(folder_entries(), QStringList{"Graph.bmp"})
+            << c.when << ": nothing left beside it";
     }
-    EXPECT_TRUE(told.isEmpty()) << "a successful SAVE is silent: " << told.join(" | ").toStdString();
+    EXPECT_TRUE(told.isEmpty()) << "a successful SAVE is silent: "
+                                << told.join(" | ").toStdString();
 }
 
 TEST_F(Save, StopAfterResetEnablesSaveOfAnAllWhiteGraph) {

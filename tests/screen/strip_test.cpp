@@ -22,7 +22,8 @@ protected:
 };
 
 TEST_F(Strip, IsOneUnitAPixelAt96Dpi) {
-    if (form->logicalDpiX() != 96) GTEST_SKIP() << "the screen has " << form->logicalDpiX() << " dpi";
+    if (form->logicalDpiX() != 96)
+        GTEST_SKIP() << "the screen has " << form->logicalDpiX() << " dpi";
     EXPECT_EQ(strip().image().size(), QSize(744, 144));
     EXPECT_EQ(graph().image().size(), QSize(745, 201));
     EXPECT_EQ(strip_half, 372);
@@ -38,9 +39,11 @@ TEST_F(Strip, ShowsTheTubeTrackAndBallAtTheStartPosition) {
         QColor colour;
     };
     const Stripe stripes[] = {
-        {10.5, QColor(225, 225, 255)}, {-10.5, QColor(225, 225, 255)},
+        {10.5, QColor(225, 225, 255)},
+        {-10.5, QColor(225, 225, 255)},
         {0.5, white}, // just above the track, which covers the white just below it
-        {71.5, QColor(42, 42, 255)},   {-71.5, QColor(42, 42, 255)}, // the walls
+        {71.5, QColor(42, 42, 255)},
+        {-71.5, QColor(42, 42, 255)}, // the walls
     };
     for (const Stripe& stripe : stripes)
         for (double x : {-371.5, -200.0, 0.0, 200.0})

@@ -25,8 +25,8 @@ protected:
     // What the screen shows where the view is.
     QImage on_screen(QWidget* view) {
         const QPoint at = view->mapTo(form.get(), QPoint(0, 0));
-        const QPixmap shot =
-            form->screen()->grabWindow(form->winId(), at.x(), at.y(), view->width(), view->height());
+        const QPixmap shot = form->screen()->grabWindow(form->winId(), at.x(), at.y(),
+                                                        view->width(), view->height());
         return shot.toImage().convertToFormat(QImage::Format_RGB32);
     }
 };

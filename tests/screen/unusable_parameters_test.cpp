@@ -81,8 +81,10 @@ TEST_F(UnusableParameters, AMassAtRestStaysAtTheCentreWithFlatTraces) {
     for (int y = 0; y < g.height(); ++y)
         for (int x = 0; x < g.width(); ++x) {
             const QColor c = g.pixelColor(x, y);
-            if (y == axis_row) on_axis += c == black; // the last of the three drawn at each point
-            else EXPECT_TRUE(c == white || c == grey) << x << ", " << y;
+            if (y == axis_row)
+                on_axis += c == black; // the last of the three drawn at each point
+            else
+                EXPECT_TRUE(c == white || c == grey) << x << ", " << y;
             if (HasFailure()) return;
         }
     EXPECT_GE(on_axis, pixel_at(graph(), 400 * RunStepper::dt, 0).x());

@@ -11,8 +11,7 @@ protected:
         QString x, v, acc, t;
     };
     Shown shown() const {
-        return {x_value->text(), v_value->text(), accel_value->text(),
-                time_value->text()};
+        return {x_value->text(), v_value->text(), accel_value->text(), time_value->text()};
     }
 };
 
@@ -44,7 +43,9 @@ TEST_F(ValueLabels, FollowTheModelRunForOtherParameters) {
     run_for(777);
 
     const Sample last = fixtures::sample_after(texts, 777);
-    auto one = [](double value) { return QString::fromStdString(format_fixed(value, Pattern::OneDecimal)); };
+    auto one = [](double value) {
+        return QString::fromStdString(format_fixed(value, Pattern::OneDecimal));
+    };
     const Shown shown_now = shown();
     EXPECT_EQ(shown_now.x, one(last.x));
     EXPECT_EQ(shown_now.v, one(last.v));

@@ -36,7 +36,9 @@ inline void PrintTo(const QColor& c, std::ostream* os) {
 }
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 inline void PrintTo(const QSize& s, std::ostream* os) { *os << s.width() << " x " << s.height(); }
-inline void PrintTo(const QPoint& p, std::ostream* os) { *os << "(" << p.x() << ", " << p.y() << ")"; }
+inline void PrintTo(const QPoint& p, std::ostream* os) {
+    *os << "(" << p.x() << ", " << p.y() << ")";
+}
 
 namespace vibrano::test {
 
@@ -144,7 +146,8 @@ protected:
     // Called after every iteration of a run with its number, from 1.
     std::function<void(int)> on_iteration;
 
-    QPushButton *run_button, *stop_button, *reset_button, *quit_button, *save_button, *report_button;
+    QPushButton *run_button, *stop_button, *reset_button, *quit_button, *save_button,
+        *report_button;
     std::array<QLineEdit*, 4> fields; // mass, k, xo, vo
     FrictionList* friction_list;
     QLabel *x_caption, *v_caption, *accel_caption;

@@ -8,8 +8,8 @@
 #include <array>
 #include <charconv>
 #include <cmath>
-#include <cstdlib>
 #include <cstdio>
+#include <cstdlib>
 #include <initializer_list>
 #include <string>
 #include <sys/wait.h>
@@ -101,13 +101,22 @@ const ExitCase exit_cases[] = {
     {"every 0", {"--every", "0"}, 2, Out::Empty, Err::Usage},
     {"every with a blank", {"--every", " 2"}, 2, Out::Empty, Err::Usage},
     {"unknown friction", {"--friction", "strong"}, 2, Out::Empty, Err::Usage},
-    {"motion outgrows the numbers", {"--k", "3e6", "--mass", "1", "--steps", "1000"}, 1, Out::Csv,
+    {"motion outgrows the numbers",
+     {"--k", "3e6", "--mass", "1", "--steps", "1000"},
+     1,
+     Out::Csv,
      Err::Message},
-    {"motion outgrows the numbers, report", {"--k", "3e6", "--mass", "1", "--steps", "1000", "--report"},
-     1, Out::Empty, Err::Message},
+    {"motion outgrows the numbers, report",
+     {"--k", "3e6", "--mass", "1", "--steps", "1000", "--report"},
+     1,
+     Out::Empty,
+     Err::Message},
     // A span of about 3.8e31 s: the default run would never end.
     {"span too long to fill", {"--mass", "1e30", "--k", "1e-30"}, 2, Out::Empty, Err::Message},
-    {"span too long, given steps", {"--mass", "1e30", "--k", "1e-30", "--steps", "2"}, 0, Out::Csv,
+    {"span too long, given steps",
+     {"--mass", "1e30", "--k", "1e-30", "--steps", "2"},
+     0,
+     Out::Csv,
      Err::Empty},
 };
 
@@ -130,7 +139,9 @@ TEST(SimCommand, ExitCodesAndStreams) {
         case Err::Empty: EXPECT_EQ(o.err, ""); break;
         case Err::Usage: EXPECT_TRUE(starts_with(o.err, "vibrano-sim: ") && usage) << o.err; break;
         case Err::Refusal:
-        case Err::Message: EXPECT_TRUE(starts_with(o.err, "vibrano-sim: ") && !usage) << o.err; break;
+        case Err::Message:
+            EXPECT_TRUE(starts_with(o.err, "vibrano-sim: ") && !usage) << o.err;
+            break;
         }
     }
 }
@@ -152,8 +163,10 @@ TEST(SimCommand, OutputThatCannotBeWrittenExitsWithOne) {
 }
 
 TEST(SimCommand, RefusalPrintsTheModelsMessage) {
-    const std::array<std::string, 4> texts[] = {
-        {"0", "3", "1", "0"}, {"5", "-3", "1", "0"}, {"5", "3", "1e39", "0"}, {"1", "1", "1e20", "0"}};
+    const std::array<std::string, 4> texts[] = {{"0", "3", "1", "0"},
+                                                {"5", "-3", "1", "0"},
+                                                {"5", "3", "1e39", "0"},
+                                                {"1", "1", "1e20", "0"}};
     for (const auto& t : texts) {
         OscillatorState state;
         const auto error = load_parameters(state, t);
@@ -176,13 +189,16 @@ TEST(SimCommand, FirstRowsOfTheStartValues) {
     EXPECT_NEAR(first.x, 0.9999988000007, 5e-14);
     EXPECT_NEAR(first.v, -0.0011999993277, 5e-14);
     EXPECT_EQ(first.a, double(-0.6f) * first.x); // the acceleration at the new displacement
-    EXPECT_EQ(first.turning, 1);                  // a start at rest on the positive side
+    EXPECT_EQ(first.turning, 1);                 // a start at rest on the positive side
     EXPECT_EQ(parse_row(l[2]).turning, 0);
     EXPECT_EQ(parse_row(l[3]).turning, 0);
 }
 
 TEST(SimCommand, DefaultRunFillsTheGraphSpan) {
-    struct Case { std::vector<std::string> args; double span; };
+    struct Case {
+        std::vector<std::string> args;
+        double span;
+    };
     const Case cases[] = {
         {{}, 48},
         {{"--mass", "2", "--k", "8", "--x0", "0.5", "--v0", "-1"}, 18},
@@ -204,8 +220,8 @@ TEST(SimCommand, DefaultRunFillsTheGraphSpan) {
 }
 
 TEST(SimCommand, EveryKeepsEveryNthIteration) {
-    const std::vector<std::string> base = {"--x0", "-0.5", "--v0", "1", "--friction", "low",
-                                           "--steps", "20"};
+    const std::vector<std::string> base = {"--x0",       "-0.5", "--v0",    "1",
+                                           "--friction", "low",  "--steps", "20"};
     const std::vector<std::string> all = lines(sim(base).out);
     ASSERT_EQ(all.size(), 21u);
 
@@ -217,21 +233,21 @@ TEST(SimCommand, EveryKeepsEveryNthIteration) {
         return lines(o.out);
     };
     const std::vector<std::string> third = with_every("3");
-    const std::vector<std::string> expected = {header, all[3], all[6], all[9], all[12], all[15], all[18]};
+    const std::vector<std::string> expected = {header,  all[3],  all[6], all[9],
+                                               all[12], all[15], all[18]};
     EXPECT_EQ(third, expected);
     EXPECT_EQ(with_every("21"), std::vector<std::string>{header});
     EXPECT_EQ(lines(sim({"--steps", "0"}).out), std::vector<std::string>{header});
 }
 
 TEST(SimCommand, OptionTextsReadAsTheWindowReadsItsFields) {
-    struct Case { std::vector<std::string> a, b; };
+    struct Case {
+        std::vector<std::string> a, b;
+    };
     const Case cases[] = {
-        {{"--x0=-0.5"}, {"--x0", "-0.5"}},
-        {{"--mass", "1 2"}, {"--mass", "12"}},
-        {{"--k", "3,5"}, {"--k", "3"}},
-        {{"--v0", "&H2"}, {"--v0", "2.0"}},
-        {{"--v0", "0.5m/s"}, {"--v0", "0.5"}},
-        {{"--friction", "none"}, {}},
+        {{"--x0=-0.5"}, {"--x0", "-0.5"}},     {{"--mass", "1 2"}, {"--mass", "12"}},
+        {{"--k", "3,5"}, {"--k", "3"}},        {{"--v0", "&H2"}, {"--v0", "2.0"}},
+        {{"--v0", "0.5m/s"}, {"--v0", "0.5"}}, {{"--friction", "none"}, {}},
     };
     for (const Case& c : cases) {
         std::vector<std::string> a = c.a, b = c.b;
@@ -244,8 +260,8 @@ TEST(SimCommand, OptionTextsReadAsTheWindowReadsItsFields) {
 }
 
 TEST(SimCommand, ReportJustAfterReset) {
-    const Outcome o = sim({"--mass", "2", "--k", "8", "--x0", "0.5", "--v0", "-1", "--steps", "0",
-                           "--report"});
+    const Outcome o =
+        sim({"--mass", "2", "--k", "8", "--x0", "0.5", "--v0", "-1", "--steps", "0", "--report"});
     EXPECT_EQ(o.code, 0) << o.err;
     EXPECT_EQ(o.out, "amplitude = 0.71 m\nvmax = 1.41 m/s\namax = 2.83 m/s^2\nperiod = 3.14 s\n"
                      "total energy = 2.00 J\nx(t) = 0.71 cos (2.00 t + 0.79 )\n");
@@ -256,8 +272,8 @@ TEST(SimCommand, ReportAfterARunShowsTheRaisedPeaks) {
     // w dt = 2.05 is just too coarse for the step: each swing grows, and the
     // run lifts amax far past its formula value.
     const std::array<std::string, 4> texts = {"1", "1.05e6", "0.01", "0"};
-    const std::vector<std::string> args = {"--mass", texts[0], "--k", texts[1], "--x0", texts[2],
-                                           "--v0", texts[3], "--report", "--steps"};
+    const std::vector<std::string> args = {"--mass", texts[0], "--k",    texts[1],   "--x0",
+                                           texts[2], "--v0",   texts[3], "--report", "--steps"};
     auto with_steps = [&](const char* n) {
         std::vector<std::string> a = args;
         a.push_back(n);
@@ -279,27 +295,27 @@ TEST(SimCommand, ReportAfterARunShowsTheRaisedPeaks) {
 
 // The built program, for what only it has: its exit status and its own stdout.
 int program_status(const std::string& args, const std::string& out = "/dev/null") {
-    const int status =
-        std::system((std::string(VIBRANO_SIM_PROGRAM) + args + " >" + out + " 2>/dev/null").c_str());
+    const int status = std::system(
+        (std::string(VIBRANO_SIM_PROGRAM) + args + " >" + out + " 2>/dev/null").c_str());
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 TEST(SimProgram, ExitStatus) {
-    struct Case { const char* args; int status; };
+    struct Case {
+        const char* args;
+        int status;
+    };
     const Case cases[] = {
-        {" --steps 10", 0},
-        {" --help", 0},
-        {" --mass 0", 2},
-        {" --nope", 2},
-        {" --every x", 2},
-        {" --k 3e6 --mass 1 --steps 1000", 1},
+        {" --steps 10", 0}, {" --help", 0},    {" --mass 0", 2},
+        {" --nope", 2},     {" --every x", 2}, {" --k 3e6 --mass 1 --steps 1000", 1},
     };
     for (const Case& c : cases) EXPECT_EQ(program_status(c.args), c.status) << c.args;
     EXPECT_EQ(program_status(" --steps 10", "/dev/full"), 1) << "a full disk";
 }
 
 TEST(SimProgram, WritesWhatRunSimWrites) {
-    const std::string command = std::string(VIBRANO_SIM_PROGRAM) + " --x0 -0.25 --v0 0.5 --steps 200 --every 7";
+    const std::string command =
+        std::string(VIBRANO_SIM_PROGRAM) + " --x0 -0.25 --v0 0.5 --steps 200 --every 7";
     std::FILE* pipe = popen(command.c_str(), "r");
     ASSERT_TRUE(pipe);
     std::string text;

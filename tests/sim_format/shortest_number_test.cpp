@@ -37,8 +37,8 @@ public:
         const std::string expected = reference(value), actual = written(value);
         if (expected != actual && ++failures_ <= 10)
             ADD_FAILURE() << "bits 0x" << std::hex << std::bit_cast<std::uint64_t>(value)
-                          << ": to_chars wrote \"" << expected << "\", write_shortest \""
-                          << actual << "\"";
+                          << ": to_chars wrote \"" << expected << "\", write_shortest \"" << actual
+                          << "\"";
     }
     ~Comparison() { EXPECT_EQ(failures_, 0) << "values written differently"; }
 
@@ -51,15 +51,62 @@ double parsed(const std::string& text) { return std::strtod(text.c_str(), nullpt
 TEST(ShortestNumber, EdgeValuesAsToChars) {
     const double inf = std::numeric_limits<double>::infinity();
     const double nan = std::numeric_limits<double>::quiet_NaN();
+    // clang-format off: a table, a few values a line
     const double cases[] = {
-        0.0, -0.0, DBL_TRUE_MIN, -DBL_TRUE_MIN, DBL_MIN, std::nextafter(DBL_MIN, 0.0), DBL_MAX,
-        -DBL_MAX, 1, -1, 0.1, 0.2, 0.30000000000000004, 1.0 / 3, 2.0 / 3, 0.002, 0.004, 0.006,
-        1e-5, 1e-4, 1.5e-5, 1.25e-4, 0.001, 123456, 1e5, 1e6, 1234567, 1.5e20, 1e15, 1e16, 1e17,
-        1e21, 1e22, 1e23, 9007199254740991, 9007199254740992, 9007199254740993.0,
-        123456789012345680000.0, 5e-324, 2.2250738585072014e-308, 1.7976931348623157e308,
-        4.9406564584124654e-324, 9.999999999999999e22, 0.3, 2.5, 1e-7, 5e-7, 12345e-10,
-        inf, -inf, nan, -nan,
+        0.0,
+        -0.0,
+        DBL_TRUE_MIN,
+        -DBL_TRUE_MIN,
+        DBL_MIN,
+        std::nextafter(DBL_MIN, 0.0),
+        DBL_MAX,
+        -DBL_MAX,
+        1,
+        -1,
+        0.1,
+        0.2,
+        0.30000000000000004,
+        1.0 / 3,
+        2.0 / 3,
+        0.002,
+        0.004,
+        0.006,
+        1e-5,
+        1e-4,
+        1.5e-5,
+        1.25e-4,
+        0.001,
+        123456,
+        1e5,
+        1e6,
+        1234567,
+        1.5e20,
+        1e15,
+        1e16,
+        1e17,
+        1e21,
+        1e22,
+        1e23,
+        9007199254740991,
+        9007199254740992,
+        9007199254740993.0,
+        123456789012345680000.0,
+        5e-324,
+        2.2250738585072014e-308,
+        1.7976931348623157e308,
+        4.9406564584124654e-324,
+        9.999999999999999e22,
+        0.3,
+        2.5,
+        1e-7,
+        5e-7,
+        12345e-10,
+        inf,
+        -inf,
+        nan,
+        -nan,
     };
+    // clang-format on
     Comparison comparison;
     for (double value : cases) comparison.check(value);
 }
@@ -94,8 +141,10 @@ double signed_log_uniform(std::mt19937_64& engine, double low_exponent, double h
 TEST(ShortestNumber, RandomValuesAsToChars) {
     const Draws tables[] = {
         {"any bit pattern", [](std::mt19937_64& e) { return std::bit_cast<double>(e()); }},
-        {"1e-6 to 1e6, both signs", [](std::mt19937_64& e) { return signed_log_uniform(e, -6, 6); }},
-        {"whole numbers 1e15 to 1e23", [](std::mt19937_64& e) { return signed_log_uniform(e, 15, 23); }},
+        {"1e-6 to 1e6, both signs",
+         [](std::mt19937_64& e) { return signed_log_uniform(e, -6, 6); }},
+        {"whole numbers 1e15 to 1e23",
+         [](std::mt19937_64& e) { return signed_log_uniform(e, 15, 23); }},
         {"denormals",
          [](std::mt19937_64& e) { return std::bit_cast<double>(e() & 0x800fffffffffffff); }},
         // Short decimals at every scale around the turn between the two
@@ -103,7 +152,8 @@ TEST(ShortestNumber, RandomValuesAsToChars) {
         {"few digits, exponent -25 to 25",
          [](std::mt19937_64& e) {
              const int digits = int(e() % 17) + 1;
-             const auto significand = std::to_string(e() % 100000000000000000 + 1).substr(0, digits);
+             const auto significand =
+                 std::to_string(e() % 100000000000000000 + 1).substr(0, digits);
              const int exponent = int(e() % 51) - 25;
              return parsed(significand + "e" + std::to_string(exponent));
          }},

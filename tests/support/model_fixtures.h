@@ -22,7 +22,8 @@ inline OscillatorState loaded(const Texts& texts) {
 }
 
 // One whole iteration of a run, as the window and the runner make it.
-inline Sample iterate(RunStepper& stepper, OscillatorState& state, Friction friction = Friction::none) {
+inline Sample iterate(RunStepper& stepper, OscillatorState& state,
+                      Friction friction = Friction::none) {
     const std::optional<Sample> sample = stepper.step(state, friction);
     EXPECT_TRUE(sample) << "the motion outgrew the numbers at t = " << stepper.time();
     if (!sample) return {};
