@@ -8,7 +8,7 @@ namespace {
 class ValueLabels : public WindowTest {
 protected:
     struct Shown {
-        QString x, v, acc, t;
+        QString x, v, accel, t;
     };
     Shown shown() const {
         return {x_value->text(), v_value->text(), accel_value->text(), time_value->text()};
@@ -20,7 +20,7 @@ TEST_F(ValueLabels, ShowTheMotionAfterAKnownNumberOfSteps) {
     // w = 0.7746 rad/s; every value lies well away from a rounding boundary.
     struct Case {
         int iterations;
-        const char *x, *v, *acc, *t;
+        const char *x, *v, *accel, *t;
     };
     const Case cases[] = {
         {1, "1.0", "-0.0", "-0.6", "t [s]  0.0"}, // t = 0.002 shows as 0.0
@@ -32,7 +32,7 @@ TEST_F(ValueLabels, ShowTheMotionAfterAKnownNumberOfSteps) {
         const Shown s = shown();
         EXPECT_EQ(s.x, QString(c.x)) << c.iterations << " steps";
         EXPECT_EQ(s.v, QString(c.v)) << c.iterations << " steps";
-        EXPECT_EQ(s.acc, QString(c.acc)) << c.iterations << " steps";
+        EXPECT_EQ(s.accel, QString(c.accel)) << c.iterations << " steps";
         EXPECT_EQ(s.t, QString(c.t)) << c.iterations << " steps";
     }
 }
@@ -49,7 +49,7 @@ TEST_F(ValueLabels, FollowTheModelRunForOtherParameters) {
     const Shown shown_now = shown();
     EXPECT_EQ(shown_now.x, one(last.x));
     EXPECT_EQ(shown_now.v, one(last.v));
-    EXPECT_EQ(shown_now.acc, one(last.accel));
+    EXPECT_EQ(shown_now.accel, one(last.accel));
     EXPECT_EQ(shown_now.t, "t [s]  " + one(last.t));
 }
 
@@ -78,8 +78,8 @@ TEST_F(ValueLabels, ResetClearsThemShowsTheStartAndBlanksTheGraph) {
 
     click(reset_button);
     const Shown s = shown();
-    EXPECT_TRUE(s.x.isEmpty() && s.v.isEmpty() && s.acc.isEmpty() && s.t.isEmpty())
-        << s.x.toStdString() << " " << s.v.toStdString() << " " << s.acc.toStdString() << " "
+    EXPECT_TRUE(s.x.isEmpty() && s.v.isEmpty() && s.accel.isEmpty() && s.t.isEmpty())
+        << s.x.toStdString() << " " << s.v.toStdString() << " " << s.accel.toStdString() << " "
         << s.t.toStdString();
     EXPECT_EQ(strip().image(), strip_with_ball_at(372)) << "the ball back at its start";
     const QImage& g = graph().image();
