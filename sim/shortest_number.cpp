@@ -59,26 +59,13 @@ void digits_before(char* end, std::uint64_t n, int length) {
 
 // Known before writing, so that the digits go straight to their places.
 int digit_count(std::uint64_t n) {
-    static constexpr std::uint64_t powers[] = {1,
-                                               10,
-                                               100,
-                                               1000,
-                                               10000,
-                                               100000,
-                                               1000000,
-                                               10000000,
-                                               100000000,
-                                               1000000000,
-                                               10000000000,
-                                               100000000000,
-                                               1000000000000,
-                                               10000000000000,
-                                               100000000000000,
-                                               1000000000000000,
-                                               10000000000000000,
-                                               100000000000000000,
-                                               1000000000000000000,
-                                               10000000000000000000u};
+    // clang-format off
+    static constexpr std::uint64_t powers[] = {
+        1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000,
+        10000000000, 100000000000, 1000000000000, 10000000000000, 100000000000000,
+        1000000000000000, 10000000000000000, 100000000000000000, 1000000000000000000,
+        10000000000000000000u};
+    // clang-format on
     const int guess = (std::bit_width(n) * 1233) >> 12; // log10(2) is about 1233 / 4096
     return guess + 1 - (n < powers[guess]);
 }
@@ -86,8 +73,8 @@ int digit_count(std::uint64_t n) {
 // The double's exact value when it is a whole number below 2^128.
 uint128 whole_value(std::uint64_t bits) {
     const int biased = int(bits >> 52 & 0x7ff);
-    const std::uint64_t significand = (bits & ((std::uint64_t(1) << 52) - 1)) | std::uint64_t(1)
-                                                                                    << 52;
+    const std::uint64_t hidden_bit = std::uint64_t(1) << 52;
+    const std::uint64_t significand = (bits & (hidden_bit - 1)) | hidden_bit;
     const int shift = biased - 1075;
     return shift >= 0 ? uint128(significand) << shift : significand >> -shift;
 }

@@ -12,6 +12,21 @@ protected:
     static std::vector<double> fields(const OscillatorState& s) {
         return {s.xo, s.vo, s.mass, s.stiffness, s.ampl, s.vmax, s.amax, s.period};
     }
+
+    // Presses RUN with these fields and returns the number of iterations the
+    // run made before it ended by itself (STOP after 1000 fails the test).
+    int iterations_of_a_run_of(const Texts& texts) {
+        set_fields(texts);
+        int iterations = 0;
+        on_iteration = [&](int n) {
+            iterations = n;
+            if (n > 1000) click(stop_button);
+        };
+        click(run_button);
+        on_iteration = nullptr;
+        EXPECT_LE(iterations, 1000) << "the run ended by itself";
+        return iterations;
+    }
 };
 
 TEST_F(UnusableParameters, RefusedOnResetOrRunChangeNothing) {
@@ -92,16 +107,7 @@ TEST_F(UnusableParameters, AMassAtRestStaysAtTheCentreWithFlatTraces) {
 
 TEST_F(UnusableParameters, AMotionThatOutgrowsTheNumbersEndsTheRun) {
     // A spring far too stiff for the step: each step multiplies x many times over.
-    set_fields({"1", "1e30", "1", "0"});
-    int iterations = 0;
-    on_iteration = [&](int n) {
-        iterations = n;
-        if (n > 1000) click(stop_button);
-    };
-    click(run_button);
-    on_iteration = nullptr;
-
-    EXPECT_LT(iterations, 100) << "the run ended by itself";
+    EXPECT_LT(iterations_of_a_run_of({"1", "1e30", "1", "0"}), 100) << "the run ended by itself";
     EXPECT_FALSE(form->runs().running());
     ASSERT_EQ(told.size(), 1);
     for (QPushButton* b : {reset_button, quit_button, save_button, report_button})
@@ -129,15 +135,8 @@ TEST_F(UnusableParameters, AMotionTheScreenCannotShowEndsTheRunBeforeItIsDrawn) 
     }
     ASSERT_GT(unshowable, 10);
 
-    set_fields(texts);
-    int iterations = 0;
-    on_iteration = [&](int n) {
-        iterations = n;
-        if (n > 1000) click(stop_button);
-    };
-    click(run_button);
-    on_iteration = nullptr;
-    EXPECT_EQ(iterations, unshowable - 1) << "the last iteration drawn is the last one that shows";
+    EXPECT_EQ(iterations_of_a_run_of(texts), unshowable - 1)
+        << "the last iteration drawn is the last one that shows";
     ASSERT_EQ(told.size(), 1);
     EXPECT_TRUE(told[0].startsWith("The run has stopped: ")) << told[0].toStdString();
 }
