@@ -1,4 +1,6 @@
-// The cost of one redraw of the animation strip, which a run does every step.
+// The cost of one redraw of the animation strip from scratch, the ball moved
+// each time. A run hands one over every step; the newest is drawn when the
+// strip is next shown. Each starts from the tube and track the first one kept.
 #include "screen/strip.h"
 #include "screen/surface.h"
 

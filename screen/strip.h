@@ -17,7 +17,9 @@ void set_strip_scale(Surface& strip);
 // at rest (ampl 0) stays at the centre.
 double strip_position(float ampl, double displacement);
 
-// Redraws the whole strip with the ball centred at (px, py), strip units.
+// Redraws the whole strip with the ball centred at (px, py), strip units. The
+// tube and the track are drawn by the first redraw after set_strip_scale and
+// kept as the surface's backdrop for the next ones.
 void draw_strip(Surface& strip, double px, double py);
 
 } // namespace vibrano

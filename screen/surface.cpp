@@ -23,6 +23,14 @@ void fill_rows(QImage& image, const QRect& box, QRgb colour) {
     }
 }
 
+void copy_rows(const QImage& from, QImage& to, const QRect& box) {
+    for (int y = box.top(); y <= box.bottom(); ++y) {
+        const auto* source = reinterpret_cast<const QRgb*>(from.constScanLine(y));
+        std::copy(source + box.left(), source + box.right() + 1,
+                  reinterpret_cast<QRgb*>(to.scanLine(y)) + box.left());
+    }
+}
+
 } // namespace
 
 Surface::Surface(QSize size, QColor background, std::function<void()> on_change)
@@ -58,6 +66,22 @@ void Surface::set_fill_colour(QColor colour) {
 void Surface::set_scale(double x1, double y1, double x2, double y2) {
     settle();
     scale_ = UserScale(image_.size(), x1, y1, x2, y2);
+    backdrop_ = QImage();
+}
+
+void Surface::keep_backdrop() {
+    settle();
+    backdrop_ = image_.copy();
+    since_backdrop_ = QRect();
+}
+
+bool Surface::restore_backdrop() {
+    settle();
+    if (backdrop_.isNull()) return false;
+    copy_rows(backdrop_, image_, since_backdrop_);
+    touched(since_backdrop_);
+    since_backdrop_ = QRect();
+    return true;
 }
 
 void Surface::clear() {
@@ -86,7 +110,7 @@ void Surface::box(double x1, double y1, double x2, double y2, QColor colour) {
     const QRect box = QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)) & image_.rect();
     if (box.isEmpty()) return;
     // Outline and fill share the colour wherever this program draws a box, so
-    // it is filled row by row; the strip draws 146 of them every step.
+    // it is filled row by row.
     fill_rows(image_, box, colour.rgb());
     if (fill_ != colour && box.width() > 2 && box.height() > 2)
         fill_rows(image_, box.adjusted(1, 1, -1, -1), fill_.rgb());
@@ -123,7 +147,9 @@ QRect Surface::take_dirty() {
 }
 
 void Surface::touched(const QRect& pixels) {
-    dirty_ |= pixels & image_.rect();
+    const QRect on_image = pixels & image_.rect();
+    dirty_ |= on_image;
+    since_backdrop_ |= on_image;
     if (on_change_) on_change_();
 }
 

@@ -15,11 +15,15 @@ namespace vibrano {
 // image hands in `on_change`, hears of each change through it, and asks for
 // the changed rectangle with take_dirty().
 //
-// A drawing that starts with clear() can be handed over with redraw_later(): it
-// runs only when anything looks at the surface or draws on it, and a newer
-// one replaces it unseen. Nobody can tell the difference, except by the CPU
-// a run saves when it redraws the strip every 2 ms and the screen shows it
-// every 16.
+// A picture that many redraws start from is drawn once and kept as the
+// backdrop: restoring it copies back only the pixels drawn on since, and only
+// those count as changed.
+//
+// A redraw from scratch can be handed over with redraw_later(): it runs only
+// when anything looks at the surface or draws on it, and a newer one replaces
+// it unseen. Nobody can tell the difference, except by the CPU a run saves
+// when it hands over a redraw of the strip every 2 ms step and the screen
+// shows one every 16 ms.
 class Surface {
 public:
     Surface(QSize size, QColor background, std::function<void()> on_change = {});
@@ -34,7 +38,14 @@ public:
     void point(double x, double y, QColor colour);
     void set_fill_colour(QColor colour);
 
-    // `drawing` must begin with clear(): it is a redraw from scratch.
+    // Keeps the image as it is now as the backdrop.
+    void keep_backdrop();
+    // Brings back the backdrop. False, with nothing changed, when there is
+    // none: none kept yet, or one kept before set_scale changed the units.
+    bool restore_backdrop();
+
+    // `drawing` must begin with clear() or a restore_backdrop() that succeeds:
+    // it is a redraw from scratch.
     void redraw_later(std::function<void(Surface&)> drawing);
 
     const QImage& image() const;
@@ -50,6 +61,8 @@ private:
     QColor fill_;
     UserScale scale_;
     QRect dirty_;
+    QImage backdrop_;
+    QRect since_backdrop_; // the pixels drawn on since the backdrop was kept
     std::function<void()> on_change_;
     mutable std::function<void(Surface&)> pending_;
 };
