@@ -80,8 +80,11 @@ void RunController::loop(RunStepper& stepper, double peak) {
     std::optional<RunClock> clock;
     if (settings_.clock) clock.emplace(*settings_.clock);
     for (long long n = 1;; ++n) {
-        toolkit::yield();
+        // Pace first, then yield: a frame whose timer fired during the wait is
+        // painted now, before this step hands the strip a newer redraw, so the
+        // strip is drawn once a frame, not twice.
         if (clock) clock->keep_pace(stepper.time() + RunStepper::dt);
+        toolkit::yield();
         const std::optional<Sample> sample = stepper.step(state_, panel_.friction());
         // The spring and amplitude of now: a nested run may have reloaded them.
         const std::optional<Placement> shown =
