@@ -51,7 +51,10 @@ double read_decimal(Reader& in) {
         in.take();
     }
     bool any_digit = false, seen_point = false;
-    long magnitude = 0; // decimal exponent of the first significant digit, without the E part
+    // The value is 0.ddd times 10 to the magnitude, before the E part: one
+    // more for every digit before the point from the first significant one,
+    // one less for every 0 after the point before the first significant one.
+    long long magnitude = 0;
     bool significant = false;
     for (char c = in.peek();; c = in.peek()) {
         if (c >= '0' && c <= '9') {
@@ -69,7 +72,10 @@ double read_decimal(Reader& in) {
     }
     if (!any_digit) return 0;
 
-    long exponent = 0;
+    // An exponent beyond any text's digit count decides as well as its own
+    // value: it is held at that, so that it never overflows.
+    constexpr long long decisive_exponent = 100'000'000'000'000'000;
+    long long exponent = 0;
     char e = upper(in.peek());
     if (e == 'E' || e == 'D') {
         in.take();
@@ -82,7 +88,7 @@ double read_decimal(Reader& in) {
         for (char c = in.peek(); c >= '0' && c <= '9'; c = in.peek()) {
             exp_digits = true;
             exp_text += c;
-            if (exponent < 100000) exponent = exponent * 10 + (c - '0');
+            if (exponent < decisive_exponent) exponent = exponent * 10 + (c - '0');
             in.take();
         }
         if (exp_digits) {

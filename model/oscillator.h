@@ -1,9 +1,11 @@
 #pragma once
 // The oscillator model in one include: state, number text, parameters and
-// derived quantities, the step, the run arithmetic and the report texts.
+// derived quantities, quotes of typed text, the step, the run arithmetic and
+// the report texts.
 #include "model/friction.h"
 #include "model/number_text.h"
 #include "model/parameters.h"
+#include "model/quoted_text.h"
 #include "model/report.h"
 #include "model/run_stepper.h"
 #include "model/state.h"

@@ -1,7 +1,10 @@
 #include "model/parameters.h"
 
 #include "model/number_text.h"
+#include "model/quoted_text.h"
 #include "model/report.h"
+#include "model/run_stepper.h"
+#include "model/step.h"
 
 #include <cmath>
 #include <limits>
@@ -13,6 +16,13 @@ constexpr std::string_view labels[4] = {"Mass [kg]", "k [N/m]", "xo [m]", "vo [m
 
 ParameterError refuse(int field, std::string what) {
     return {field, std::string(labels[field]) + ": " + std::move(what)};
+}
+
+// A field whose text reads as 0 where 0 cannot be used: what was typed is
+// quoted, since letters or an empty field read as 0 too.
+ParameterError refuse_zero(int field, const std::string& typed, std::string_view quantity) {
+    return refuse(field, quote_typed(typed) + " reads as 0; the " + std::string(quantity) +
+                             " must not be 0.");
 }
 
 bool fits_float(double value) {
@@ -34,6 +44,27 @@ bool all_finite(const OscillatorState& s) {
            std::isfinite(total_energy(s));
 }
 
+// Below this many steps a period the step visibly changes the amplitude.
+constexpr int fewest_steps_a_period = 50;
+
+// The most the step multiplies a motion by in one step: the larger size of
+// its two eigenvalues, found by stepping the two unit motions, so that it is
+// the run's own arithmetic that is judged.
+double growth_per_step(const OscillatorState& s) {
+    double xx = 1, vx = 0, xv = 0, vv = 1;
+    heun_step(s.stiffness, s.mass, RunStepper::dt, xx, vx);
+    heun_step(s.stiffness, s.mass, RunStepper::dt, xv, vv);
+    const double half_trace = (xx + vv) / 2, determinant = xx * vv - xv * vx;
+    const double discriminant = half_trace * half_trace - determinant;
+    // Complex eigenvalues (the step swings the motion round): both have one size.
+    if (discriminant < 0) return std::sqrt(determinant);
+    return std::fabs(half_trace) + std::sqrt(discriminant);
+}
+
+std::string percent(double fraction) {
+    return format_fixed(100 * fraction, Pattern::OneDecimal) + " %";
+}
+
 } // namespace
 
 std::string_view field_label(int field) { return labels[field]; }
@@ -44,7 +75,8 @@ std::optional<ParameterError> load_parameters(OscillatorState& state,
     for (int f = 0; f < 4; ++f) {
         parsed[f] = parse_number(texts[static_cast<std::size_t>(f)]);
         if (!fits_float(parsed[f]))
-            return refuse(f, "the number is too large; numbers up to 3.4e38 can be used.");
+            return refuse(f, quote_typed(texts[static_cast<std::size_t>(f)]) +
+                                 " is too large; numbers up to 3.4e38 can be used.");
     }
     OscillatorState next = state;
     next.mass = float(parsed[MassField]);
@@ -52,8 +84,9 @@ std::optional<ParameterError> load_parameters(OscillatorState& state,
     next.xo = float(parsed[DisplacementField]);
     next.vo = float(parsed[VelocityField]);
 
-    if (next.mass == 0) return refuse(MassField, "the mass must not be 0.");
-    if (next.stiffness == 0) return refuse(StiffnessField, "the spring constant must not be 0.");
+    if (next.mass == 0) return refuse_zero(MassField, texts[MassField], "mass");
+    if (next.stiffness == 0)
+        return refuse_zero(StiffnessField, texts[StiffnessField], "spring constant");
     if ((next.mass < 0) != (next.stiffness < 0))
         return refuse(StiffnessField, "the spring constant and the mass must have the same sign.");
     derive(next);
@@ -77,6 +110,37 @@ double graph_span(const OscillatorState& state) {
     const double span = 12 * 3.14159 * std::sqrt(double(state.mass) / state.stiffness);
     const double whole = std::floor(span);
     return whole != 0 ? whole : span;
+}
+
+std::optional<std::string> coarse_step_warning(const OscillatorState& state) {
+    const double steps = state.period / RunStepper::dt;
+    if (!(steps < fewest_steps_a_period) || state.ampl == 0) return std::nullopt;
+    // A period shorter than a step: the change is told per step instead.
+    const bool within_a_step = steps < 1;
+    const double factor = std::pow(growth_per_step(state), within_a_step ? 1 : steps);
+
+    std::string text = "The spring is too stiff for the step at this mass: ";
+    text += within_a_step ? "a period is shorter than one step of 0.002 s"
+                          : "a period lasts only " + format_fixed(steps, Pattern::OneDecimal) +
+                                " steps of 0.002 s";
+    text += ", and the step follows a period closely only with " +
+            std::to_string(fewest_steps_a_period) + " or more. The motion shown ";
+    if (factor < 1)
+        text += "loses about " + percent(1 - factor) + " of its amplitude";
+    else if (factor < 10)
+        text += "gains about " + percent(factor - 1) + " in amplitude";
+    else
+        text += "grows more than tenfold";
+    text += within_a_step ? " each step" : " each period";
+    return text + ", while the real spring keeps its amplitude.";
+}
+
+std::optional<std::string> CoarseStepNotice::after_load(const OscillatorState& state) {
+    const std::array<float, 4> loaded{state.mass, state.stiffness, state.xo, state.vo};
+    const bool same = previous_ == loaded;
+    previous_ = loaded;
+    if (same) return std::nullopt;
+    return coarse_step_warning(state);
 }
 
 } // namespace vibrano

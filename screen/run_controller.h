@@ -1,4 +1,5 @@
 #pragma once
+#include "model/parameters.h"
 #include "model/state.h"
 #include "screen/window_settings.h"
 
@@ -28,13 +29,15 @@ public:
 
 private:
     // Loads the parameters, clears the values, shows the start position and
-    // empties the graph. Refused parameters change nothing and are reported.
+    // empties the graph. Refused parameters change nothing and are reported;
+    // a step too coarse for the spring is told once per parameter set.
     std::optional<QString> setup();
     void loop(RunStepper& stepper, double peak);
 
     RunPanel& panel_;
     OscillatorState& state_;
     RunSettings settings_;
+    CoarseStepNotice coarse_step_notice_;
     bool stop_requested_ = false;
     int depth_ = 0;
 };

@@ -42,6 +42,4 @@ void CsvWriter::flush() {
     std::fflush(out_);
 }
 
-bool CsvWriter::ok() const { return !std::ferror(out_); }
-
 } // namespace vibrano

@@ -19,8 +19,6 @@ public:
     void header();
     void row(const Sample& sample);
     void flush();
-    // False once anything failed to reach the output (a full disk, a closed pipe).
-    bool ok() const;
 
 private:
     void text(const char* s, std::size_t n);

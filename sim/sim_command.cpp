@@ -2,6 +2,7 @@
 
 #include "model/oscillator.h"
 #include "sim/csv_writer.h"
+#include "sim/run_length.h"
 
 #include <QCommandLineParser>
 
@@ -24,6 +25,11 @@ struct SimOptions {
     bool report = false;
 };
 
+// A command-line text quoted as the window quotes a field's text.
+QString quoted_argument(const QString& text) {
+    return QString::fromStdString(quote_typed(text.toStdString()));
+}
+
 std::optional<std::uint64_t> count(const QString& text, std::uint64_t least) {
     const std::string s = text.toStdString();
     std::uint64_t n = 0;
@@ -44,9 +50,11 @@ const char usage[] =
     "  --x0 TEXT     Initial displacement xo [m] (default 1)\n"
     "  --v0 TEXT     Initial velocity vo [m/s] (default 0)\n"
     "  --friction L  none, low, moderate or high (default none)\n"
-    "  --steps N     iterations of 0.002 s to run (default: until t reaches the graph span)\n"
+    "  --steps N     iterations of 0.002 s to run, 0 to 18446744073709551615\n"
+    "                (default: until t reaches the graph span)\n"
     "  --every N     write only iterations N, 2N, 3N, ... (default 1)\n"
-    "  --report      print the report after the run instead of the CSV\n"
+    "  --report      print the report after the run instead of the CSV; the closed\n"
+    "                form x(t) comes only without friction\n"
     "  --help        print this text\n";
 
 // Fills `options`, or returns the reason the command line is not one.
@@ -57,9 +65,14 @@ QString parse(const QStringList& arguments, QCommandLineParser& parser, SimOptio
         every("every", {}, "N"), report("report", {}), help({"h", "help"}, {});
     parser.addOptions({mass, k, x0, v0, friction, steps, every, report, help});
 
-    if (!parser.parse(arguments)) return parser.errorText();
+    if (!parser.parse(arguments)) {
+        // Qt's own text would echo an unknown option whole, however long.
+        const QStringList unknown = parser.unknownOptionNames();
+        return unknown.isEmpty() ? parser.errorText()
+                                 : "Unknown option: " + quoted_argument(unknown.first());
+    }
     if (!parser.positionalArguments().isEmpty())
-        return "Unexpected argument: " + parser.positionalArguments().first();
+        return "Unexpected argument: " + quoted_argument(parser.positionalArguments().first());
     if (parser.isSet("help")) return {};
 
     const QCommandLineOption* fields[4] = {&mass, &k, &x0, &v0};
@@ -67,27 +80,39 @@ QString parse(const QStringList& arguments, QCommandLineParser& parser, SimOptio
         if (parser.isSet(*fields[f])) options.texts[f] = parser.value(*fields[f]).toStdString();
     if (parser.isSet(friction)) {
         auto level = friction_named(parser.value(friction).toStdString());
-        if (!level) return "Unknown friction level: " + parser.value(friction);
+        if (!level) return "Unknown friction level: " + quoted_argument(parser.value(friction));
         options.friction = *level;
     }
     if (parser.isSet(steps)) {
         options.steps = count(parser.value(steps), 0);
-        if (!options.steps) return "--steps takes a whole number: " + parser.value(steps);
+        if (!options.steps)
+            return "--steps takes a whole number: " + quoted_argument(parser.value(steps));
     }
     if (parser.isSet(every)) {
         auto n = count(parser.value(every), 1);
-        if (!n) return "--every takes a whole number from 1: " + parser.value(every);
+        if (!n)
+            return "--every takes a whole number from 1: " + quoted_argument(parser.value(every));
         options.every = *n;
     }
     options.report = parser.isSet(report);
     return {};
 }
 
-void print_report(std::FILE* out, const OscillatorState& state) {
+void print_report(std::FILE* out, const OscillatorState& state, Friction friction) {
     ReportTexts texts = report_texts(state);
     for (char& c : texts.summary)
         if (c == '\r') c = '\n';
-    std::fprintf(out, "%s\n%s\n", texts.summary.c_str(), texts.equation.c_str());
+    std::fprintf(out, "%s\n", texts.summary.c_str());
+    // The closed form describes the undamped motion only, as in the window.
+    if (friction == Friction::none) std::fprintf(out, "%s\n", texts.equation.c_str());
+}
+
+// The exit code once everything is written: 0, or 1 with a message when
+// something did not reach the output (a full disk, a closed pipe).
+int written(std::FILE* out, std::FILE* err) {
+    if (std::fflush(out) == 0 && !std::ferror(out)) return 0;
+    std::fprintf(err, "vibrano-sim: the output could not be written.\n");
+    return 1;
 }
 
 } // namespace
@@ -101,7 +126,7 @@ int run_sim(const QStringList& arguments, std::FILE* out, std::FILE* err) {
     }
     if (parser.isSet("help")) {
         std::fputs(usage, out);
-        return 0;
+        return written(out, err);
     }
 
     OscillatorState state;
@@ -109,6 +134,9 @@ int run_sim(const QStringList& arguments, std::FILE* out, std::FILE* err) {
         std::fprintf(err, "vibrano-sim: %s\n", error->message.c_str());
         return 2;
     }
+    // The run goes on, as in the window, whose arithmetic it is.
+    if (auto warning = coarse_step_warning(state))
+        std::fprintf(err, "vibrano-sim: %s\n", warning->c_str());
 
     const double span = graph_span(state);
     // A very soft spring on a heavy mass has a span of years; filling it would
@@ -124,7 +152,8 @@ int run_sim(const QStringList& arguments, std::FILE* out, std::FILE* err) {
     CsvWriter csv(out);
     if (!options.report) csv.header();
     RunStepper stepper(state);
-    for (std::uint64_t n = 1; options.steps ? n <= *options.steps : stepper.time() < span; ++n) {
+    const RunLength length(options.steps, span);
+    for (std::uint64_t done = 0; length.goes_on(done, stepper.time());) {
         const std::optional<Sample> sample = stepper.step(state, options.friction);
         if (!sample) {
             csv.flush();
@@ -132,15 +161,12 @@ int run_sim(const QStringList& arguments, std::FILE* out, std::FILE* err) {
             return 1;
         }
         stepper.finish(state);
-        if (!options.report && n % options.every == 0) csv.row(*sample);
+        ++done;
+        if (!options.report && done % options.every == 0) csv.row(*sample);
     }
-    if (options.report) print_report(out, state);
+    if (options.report) print_report(out, state, options.friction);
     csv.flush();
-    if (!csv.ok()) {
-        std::fprintf(err, "vibrano-sim: the output could not be written.\n");
-        return 1;
-    }
-    return 0;
+    return written(out, err);
 }
 
 } // namespace vibrano

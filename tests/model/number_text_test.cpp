@@ -61,11 +61,32 @@ const ParseCase parse_cases[] = {
     {"1e-400", 0},
     {"0." + std::string(400, '0') + "1", 0},
     {"1e-320", 1e-320}, // a subnormal double still reads as itself
+    // Past 100,000 digits the magnitude still decides, from the digit count
+    // and the whole exponent together.
+    {"1" + std::string(100050, '0') + "e-1000000", 0},
+    {"-1" + std::string(100050, '0') + "e-1000000", 0},
+    {"0." + std::string(100050, '0') + "1e1000000", inf},
+    {"-0." + std::string(100050, '0') + "1e1000000", -inf},
+    {"1" + std::string(100050, '0') + "e-100050", 1},
+    {"0." + std::string(100050, '0') + "15e100051", 1.5},
+    {"1" + std::string(100050, '0') + "e-100360", 1e-310},
+    {"1" + std::string(100050, '0'), inf},
+    {"0." + std::string(100050, '0') + "1", 0},
+    {"1e99999999999999999999999999", inf},
+    {"1e-99999999999999999999999999", 0},
+    {"0e99999999999999999999999999", 0},
 };
+
+// A text as a failure shows it: a long one by its start, its end and its length.
+std::string shown(const std::string& text) {
+    if (text.size() <= 60) return '"' + text + '"';
+    return '"' + text.substr(0, 25) + "..." + text.substr(text.size() - 25) + "\" (" +
+           std::to_string(text.size()) + " characters)";
+}
 
 TEST(ParseNumber, ReadsTheLeadingNumber) {
     for (const ParseCase& c : parse_cases) {
-        EXPECT_EQ(parse_number(c.text), c.value) << '"' << c.text << '"';
+        EXPECT_EQ(parse_number(c.text), c.value) << shown(c.text);
     }
 }
 

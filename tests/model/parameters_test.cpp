@@ -7,12 +7,15 @@
 #include <cmath>
 #include <cstring>
 #include <initializer_list>
+#include <numbers>
+#include <optional>
 #include <string>
 
 namespace vibrano {
 namespace {
 
 using fixtures::loaded;
+using fixtures::Texts;
 
 struct DerivedCase {
     const char* name;
@@ -136,6 +139,114 @@ TEST(LoadParameters, RefusalLeavesTheStateUntouchedAndNamesTheField) {
         EXPECT_TRUE(rightful) << "named " << field_label(error->field) << ": " << error->message;
         EXPECT_NE(error->message.find(field_label(error->field)), std::string::npos)
             << error->message;
+    }
+}
+
+TEST(LoadParameters, RefusalQuotesWhatWasTyped) {
+    const std::string nines(100'000, '9');
+    struct Case {
+        Texts texts;
+        std::string message;
+    };
+    const Case cases[] = {
+        {{"abc", "3", "1", "0"}, "Mass [kg]: \"abc\" reads as 0; the mass must not be 0."},
+        {{"", "3", "1", "0"}, "Mass [kg]: \"\" reads as 0; the mass must not be 0."},
+        {{"1e-50", "3", "1", "0"}, "Mass [kg]: \"1e-50\" reads as 0; the mass must not be 0."},
+        {{"5", "zero", "1", "0"},
+         "k [N/m]: \"zero\" reads as 0; the spring constant must not be 0."},
+        {{"5", "3", "1e39", "0"},
+         "xo [m]: \"1e39\" is too large; numbers up to 3.4e38 can be used."},
+        {{"5", "3", "1", nines},
+         "vo [m/s]: \"" + nines.substr(0, 39) +
+             "\u2026\" is too large; numbers up to 3.4e38 can be used."},
+    };
+    for (const Case& c : cases) {
+        OscillatorState state;
+        const auto error = load_parameters(state, c.texts);
+        ASSERT_TRUE(error) << c.message;
+        EXPECT_EQ(error->message, c.message);
+    }
+}
+
+// Parameters whose period lasts `steps` steps of a run: mass 1 kg, xo 1 m.
+Texts with_steps_a_period(double steps) {
+    const double omega = 2 * std::numbers::pi / (steps * RunStepper::dt);
+    return {"1", std::to_string(omega * omega), "1", "0"};
+}
+
+TEST(CoarseStepWarning, OnlyBelowFiftyStepsAPeriodAndOnlyWhenSomethingMoves) {
+    struct Case {
+        const char* name;
+        Texts texts;
+        bool warned;
+    };
+    const Case cases[] = {
+        {"start values", fixtures::start_texts, false},
+        {"50.5 steps", with_steps_a_period(50.5), false},
+        {"49.5 steps", with_steps_a_period(49.5), true},
+        {"at rest", {"1", with_steps_a_period(13)[1], "0", "0"}, false},
+        {"moving from the centre", {"1", with_steps_a_period(13)[1], "0", "2"}, true},
+        {"both negative", {"-1", "-3e6", "1", "0"}, true},
+        {"a period within a step", {"1", "1e30", "1", "0"}, true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(coarse_step_warning(loaded(c.texts)).has_value(), c.warned) << c.name;
+    }
+    EXPECT_EQ(coarse_step_warning(loaded({"5", "3e6", "1", "0"})),
+              "The spring is too stiff for the step at this mass: a period lasts only 4.1 steps "
+              "of 0.002 s, and the step follows a period closely only with 50 or more. The "
+              "motion shown loses about 92.4 % of its amplitude each period, while the real "
+              "spring keeps its amplitude.");
+    EXPECT_NE(coarse_step_warning(loaded({"1", "1e30", "1", "0"}))
+                  ->find("grows more than "
+                         "tenfold each step"),
+              std::string::npos);
+}
+
+TEST(CoarseStepWarning, TellsTheChangeOfAmplitudeTheRunShows) {
+    // Ten periods of a run against the change the warning tells for one.
+    for (double steps : {40.0, 22.0, 13.0, 6.0, 3.0}) {
+        SCOPED_TRACE(steps);
+        const Texts texts = with_steps_a_period(steps);
+        OscillatorState state = loaded(texts);
+        const std::optional<std::string> warning = coarse_step_warning(state);
+        ASSERT_TRUE(warning);
+        const std::size_t about = warning->find("about ");
+        ASSERT_NE(about, std::string::npos) << *warning;
+        const double told = std::stod(warning->substr(about + 6)) / 100;
+        const bool loses = warning->find("loses about") != std::string::npos;
+        const double told_factor = loses ? 1 - told : 1 + told;
+
+        RunStepper stepper(state);
+        Sample last{};
+        for (long n = std::lround(10 * steps); n > 0; --n) last = fixtures::iterate(stepper, state);
+        const double omega_squared = state.stiffness / state.mass;
+        const double amplitude = std::sqrt(last.x * last.x + last.v * last.v / omega_squared);
+        EXPECT_NEAR(std::log(amplitude) / 10, std::log(told_factor), 0.01) << *warning;
+    }
+}
+
+TEST(CoarseStepNotice, WarnsOncePerParameterSet) {
+    const Texts stiff = {"5", "3e6", "1", "0"};
+    const Texts same_numbers = {"5.0", "3000000", "1", "0"};
+    const Texts other_start = {"5", "3e6", "0.5", "0"};
+    CoarseStepNotice notice;
+    struct Load {
+        const Texts& texts;
+        bool warned;
+    };
+    const Load loads[] = {
+        {stiff, true},       {stiff, false},       {same_numbers, false},
+        {other_start, true}, {other_start, false}, {fixtures::start_texts, false},
+        {stiff, true}, // the parameters did not stay the same in between
+    };
+    int n = 0;
+    for (const Load& l : loads) {
+        const std::optional<std::string> told = notice.after_load(loaded(l.texts));
+        EXPECT_EQ(told.has_value(), l.warned) << "load " << ++n;
+        if (told) {
+            EXPECT_EQ(told, coarse_step_warning(loaded(l.texts)));
+        }
     }
 }
 

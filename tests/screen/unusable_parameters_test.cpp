@@ -80,6 +80,14 @@ TEST_F(UnusableParameters, RefusedOnResetOrRunChangeNothing) {
     }
 }
 
+TEST_F(UnusableParameters, TheMessageQuotesWhatWasTypedInShort) {
+    set_fields({std::string(1000, 'x'), "3", "1", "0"});
+    click(reset_button);
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_EQ(told[0], "Mass [kg]: \"" + QString(39, 'x') + QChar(0x2026) +
+                           "\" reads as 0; the mass must not be 0.");
+}
+
 TEST_F(UnusableParameters, AMassAtRestStaysAtTheCentreWithFlatTraces) {
     set_fields({"5", "3", "0", "0"});
     run_for(400);
@@ -109,7 +117,11 @@ TEST_F(UnusableParameters, AMotionThatOutgrowsTheNumbersEndsTheRun) {
     // A spring far too stiff for the step: each step multiplies x many times over.
     EXPECT_LT(iterations_of_a_run_of({"1", "1e30", "1", "0"}), 100) << "the run ended by itself";
     EXPECT_FALSE(form->runs().running());
-    ASSERT_EQ(told.size(), 1);
+    // The step's coarseness is told as the run starts, then its end.
+    ASSERT_EQ(told.size(), 2);
+    EXPECT_EQ(told[0],
+              QString::fromStdString(*coarse_step_warning(loaded({"1", "1e30", "1", "0"}))));
+    EXPECT_TRUE(told[1].startsWith("The run has stopped: ")) << told[1].toStdString();
     for (QPushButton* b : {reset_button, quit_button, save_button, report_button})
         EXPECT_TRUE(b->isEnabled()) << b->text().toStdString();
     for (const QString& label : {x_value->text(), v_value->text(), accel_value->text()}) {
@@ -137,8 +149,10 @@ TEST_F(UnusableParameters, AMotionTheScreenCannotShowEndsTheRunBeforeItIsDrawn) 
 
     EXPECT_EQ(iterations_of_a_run_of(texts), unshowable - 1)
         << "the last iteration drawn is the last one that shows";
-    ASSERT_EQ(told.size(), 1);
-    EXPECT_TRUE(told[0].startsWith("The run has stopped: ")) << told[0].toStdString();
+    // The step's coarseness is told as the run starts, then its end.
+    ASSERT_EQ(told.size(), 2);
+    EXPECT_EQ(told[0], QString::fromStdString(*coarse_step_warning(loaded(texts))));
+    EXPECT_TRUE(told[1].startsWith("The run has stopped: ")) << told[1].toStdString();
 }
 
 } // namespace

@@ -70,7 +70,8 @@ class Oscillator:
                 self.amax = abs(accel)
             yield t, x, v, accel, turning
 
-    def report(self):
+    def report(self, friction):
+        """The report's lines; the closed form only for the undamped motion."""
         omega = phase = 0.0
         if abs(self.period) > 0.0001:
             omega = 6.2832 / self.period
@@ -85,14 +86,17 @@ class Oscillator:
                 phase = -1.57
         energy = f32(self.k * self.ampl * self.ampl / 2)
         amplitude = two_decimals(abs(self.ampl))
-        return [
+        lines = [
             "amplitude = " + amplitude + " m",
             "vmax = " + two_decimals(self.vmax) + " m/s",
             "amax = " + two_decimals(self.amax) + " m/s^2",
             "period = " + two_decimals(self.period) + " s",
             "total energy = " + two_decimals(energy) + " J",
-            "x(t) = " + amplitude + " cos (" + two_decimals(omega) + " t + " + two_decimals(phase) + " )",
         ]
+        if friction == "none":
+            lines.append("x(t) = " + amplitude + " cos (" + two_decimals(omega) + " t + "
+                         + two_decimals(phase) + " )")
+        return lines
 
 
 # mass, k, xo, vo, friction, steps (None: until the graph span), every
@@ -150,8 +154,8 @@ def check(program, case):
     for _ in expected.run(friction, steps):
         pass
     report = runner(program, *case, report=True)
-    if report != "\n".join(expected.report()) + "\n":
-        problems.append(f"report\n{report}expected\n" + "\n".join(expected.report()))
+    if report != "\n".join(expected.report(friction)) + "\n":
+        problems.append(f"report\n{report}expected\n" + "\n".join(expected.report(friction)))
     return problems
 
 

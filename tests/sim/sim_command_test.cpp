@@ -71,6 +71,7 @@ Row parse_row(const std::string& line) {
 }
 
 const std::string header = "t,x,v,a,turning";
+using fixtures::Texts;
 
 enum class Out { Empty, Csv, Usage };
 enum class Err { Empty, Refusal, Usage, Message };
@@ -118,6 +119,19 @@ const ExitCase exit_cases[] = {
      0,
      Out::Csv,
      Err::Empty},
+    // Told, and the run goes on.
+    {"step too coarse for the spring", {"--mass", "5", "--k", "3e6"}, 0, Out::Csv, Err::Message},
+    // The largest count is taken; this run ends early, when the motion outgrows the numbers.
+    {"the top count of steps",
+     {"--k", "3e6", "--mass", "1", "--steps", "18446744073709551615"},
+     1,
+     Out::Csv,
+     Err::Message},
+    {"one beyond the top count of steps",
+     {"--steps", "18446744073709551616"},
+     2,
+     Out::Empty,
+     Err::Usage},
 };
 
 bool starts_with(const std::string& text, const std::string& start) {
@@ -149,7 +163,8 @@ TEST(SimCommand, ExitCodesAndStreams) {
 TEST(SimCommand, OutputThatCannotBeWrittenExitsWithOne) {
     // A full disk: every write fails.
     for (const std::vector<std::string>& args :
-         {std::vector<std::string>{"--steps", "100000"}, std::vector<std::string>{"--report"}}) {
+         {std::vector<std::string>{"--steps", "100000"}, std::vector<std::string>{"--report"},
+          std::vector<std::string>{"--help"}}) {
         std::FILE* full = std::fopen("/dev/full", "w");
         ASSERT_TRUE(full);
         std::FILE* err = std::tmpfile();
@@ -176,6 +191,50 @@ TEST(SimCommand, RefusalPrintsTheModelsMessage) {
         EXPECT_EQ(o.err, "vibrano-sim: " + error->message + "\n");
         EXPECT_EQ(o.out, "");
     }
+}
+
+TEST(SimCommand, LongTextsAreQuotedInShort) {
+    // A pasted page as an argument: the message quotes its first characters.
+    const std::string page(100'000, '7'), letters(100'000, 'x');
+    auto quote_of = [](const std::string& text) {
+        std::string quote = "\"";
+        quote.append(text, 0, 39).append("\u2026\"");
+        return quote;
+    };
+    struct Case {
+        std::vector<std::string> args;
+        std::string quote;
+    };
+    const Case cases[] = {
+        {{"--friction", page}, quote_of(page)},    {{"--steps", page + "x"}, quote_of(page)},
+        {{"--every", page + "x"}, quote_of(page)}, {{page}, quote_of(page)},
+        {{"--" + letters}, quote_of(letters)},     {{"--mass", letters}, quote_of(letters)},
+        {{"--x0", page}, quote_of(page)},
+    };
+    for (const Case& c : cases) {
+        const Outcome o = sim(c.args);
+        const std::string first_line = o.err.substr(0, o.err.find('\n'));
+        SCOPED_TRACE(first_line.substr(0, 100));
+        EXPECT_EQ(o.code, 2);
+        EXPECT_LT(first_line.size(), 140u);
+        EXPECT_NE(first_line.find(c.quote), std::string::npos);
+    }
+}
+
+TEST(SimCommand, StepTooCoarseForTheSpringIsToldAndTheRunGoesOn) {
+    const Texts texts{"5", "3e6", "1", "0"};
+    const std::optional<std::string> warning = coarse_step_warning(fixtures::loaded(texts));
+    ASSERT_TRUE(warning);
+    for (bool report : {false, true}) {
+        SCOPED_TRACE(report ? "report" : "CSV");
+        std::vector<std::string> args{"--mass", texts[0], "--k", texts[1], "--steps", "20"};
+        if (report) args.push_back("--report");
+        const Outcome o = sim(args);
+        EXPECT_EQ(o.code, 0);
+        EXPECT_EQ(o.err, "vibrano-sim: " + *warning + "\n");
+        EXPECT_EQ(lines(o.out).size(), report ? 6u : 21u);
+    }
+    EXPECT_EQ(sim({"--steps", "20"}).err, "") << "the start values are followed closely";
 }
 
 TEST(SimCommand, FirstRowsOfTheStartValues) {
@@ -268,6 +327,29 @@ TEST(SimCommand, ReportJustAfterReset) {
     EXPECT_EQ(o.err, "");
 }
 
+TEST(SimCommand, ReportWithFrictionLeavesOutTheClosedForm) {
+    // The closed form describes the undamped motion only, as in the window.
+    const std::vector<std::string> base = {"--mass", "2",    "--k", "8",       "--x0",
+                                           "0.5",    "--v0", "-1",  "--report"};
+    for (const char* level : {"low", "moderate", "high"}) {
+        for (const char* steps : {"0", "3000"}) {
+            std::vector<std::string> args = base;
+            args.insert(args.end(), {"--steps", steps});
+            const std::vector<std::string> undamped = lines(sim(args).out);
+            args.insert(args.end(), {"--friction", level});
+            const Outcome o = sim(args);
+            EXPECT_EQ(o.code, 0) << o.err;
+            ASSERT_EQ(undamped.size(), 6u);
+            EXPECT_TRUE(starts_with(undamped[5], "x(t) = "));
+            const std::vector<std::string> damped = lines(o.out);
+            ASSERT_EQ(damped.size(), 5u) << level << " " << steps;
+            // Friction never raises the peaks above those of the undamped motion.
+            EXPECT_EQ(damped, std::vector<std::string>(undamped.begin(), undamped.begin() + 5))
+                << level << " " << steps;
+        }
+    }
+}
+
 TEST(SimCommand, ReportAfterARunShowsTheRaisedPeaks) {
     // w dt = 2.05 is just too coarse for the step: each swing grows, and the
     // run lifts amax far past its formula value.
@@ -311,6 +393,7 @@ TEST(SimProgram, ExitStatus) {
     };
     for (const Case& c : cases) EXPECT_EQ(program_status(c.args), c.status) << c.args;
     EXPECT_EQ(program_status(" --steps 10", "/dev/full"), 1) << "a full disk";
+    EXPECT_EQ(program_status(" --help", "/dev/full"), 1) << "a full disk";
 }
 
 TEST(SimProgram, WritesWhatRunSimWrites) {
