@@ -9,6 +9,7 @@ packages=(
   xvfb xauth xdotool x11-utils
   fonts-urw-base35 fonts-liberation2 fontconfig
   python3 locales
+  librsvg2-bin desktop-file-utils appstream groff-base dpkg-dev file
 )
 
 missing=()

@@ -3,6 +3,7 @@
 #include "model/oscillator.h"
 #include "sim/csv_writer.h"
 #include "sim/run_length.h"
+#include "vibrano_version.h"
 
 #include <QCommandLineParser>
 
@@ -55,15 +56,17 @@ const char usage[] =
     "  --every N     write only iterations N, 2N, 3N, ... (default 1)\n"
     "  --report      print the report after the run instead of the CSV; the closed\n"
     "                form x(t) comes only without friction\n"
-    "  --help        print this text\n";
+    "  --help        print this text\n"
+    "  --version     print the version\n";
 
 // Fills `options`, or returns the reason the command line is not one.
 QString parse(const QStringList& arguments, QCommandLineParser& parser, SimOptions& options) {
     // The usage text above is written out by hand; the parser only reads.
     const QCommandLineOption mass("mass", {}, "TEXT"), k("k", {}, "TEXT"), x0("x0", {}, "TEXT"),
         v0("v0", {}, "TEXT"), friction("friction", {}, "L"), steps("steps", {}, "N"),
-        every("every", {}, "N"), report("report", {}), help({"h", "help"}, {});
-    parser.addOptions({mass, k, x0, v0, friction, steps, every, report, help});
+        every("every", {}, "N"), report("report", {}), help({"h", "help"}, {}),
+        version("version", {});
+    parser.addOptions({mass, k, x0, v0, friction, steps, every, report, help, version});
 
     if (!parser.parse(arguments)) {
         // Qt's own text would echo an unknown option whole, however long.
@@ -73,7 +76,7 @@ QString parse(const QStringList& arguments, QCommandLineParser& parser, SimOptio
     }
     if (!parser.positionalArguments().isEmpty())
         return "Unexpected argument: " + quoted_argument(parser.positionalArguments().first());
-    if (parser.isSet("help")) return {};
+    if (parser.isSet("help") || parser.isSet("version")) return {};
 
     const QCommandLineOption* fields[4] = {&mass, &k, &x0, &v0};
     for (int f = 0; f < 4; ++f)
@@ -126,6 +129,10 @@ int run_sim(const QStringList& arguments, std::FILE* out, std::FILE* err) {
     }
     if (parser.isSet("help")) {
         std::fputs(usage, out);
+        return written(out, err);
+    }
+    if (parser.isSet("version")) {
+        std::fprintf(out, "vibrano-sim %s\n", version);
         return written(out, err);
     }
 
