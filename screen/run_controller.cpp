@@ -62,8 +62,9 @@ void RunController::stop() {
 void RunController::run() {
     panel_.show_running_buttons();
     if (auto error = setup()) {
-        // A run that cannot start leaves the window as STOP would.
-        stop();
+        // A run that cannot start leaves the window as STOP would; a run that
+        // is going goes on as if RUN had not been pressed.
+        if (!running()) stop();
         panel_.tell_user(*error);
         return;
     }
