@@ -8,7 +8,9 @@ thousands of times in a row and one STOP, REPORT, QUIT. Checks that only the
 second SAVE writes Graph.bmp, with the graph's size and the traces' colours,
 that the program lives through the presses, that REPORT opens the "REPORT"
 window once the runs have ended, and that QUIT ends the program with exit
-code 0.
+code 0. On a failure it saves a screenshot (xwd, from x11-apps) and shows the
+program's own stdout and stderr. The server is ended with SIGTERM and its
+socket and lock file are removed if it left them.
 
 usage: user_session.py VIBRANO_BINARY [DIRECTORY_FOR_FAILURE_SCREENSHOT]
 """
@@ -94,9 +96,9 @@ def wait_for(what, timeout, probe, still_alive=None):
 
 def die_with_parent():
     # Runs in the child before exec: if this script is killed (a test timeout),
-    # the server and the program go with it.
+    # the server and the program go with it, the server still cleaning up.
     PR_SET_PDEATHSIG = 1
-    ctypes.CDLL(None).prctl(PR_SET_PDEATHSIG, signal.SIGKILL)
+    ctypes.CDLL(None).prctl(PR_SET_PDEATHSIG, signal.SIGTERM)
 
 
 def start_xvfb(log):
@@ -118,7 +120,32 @@ def start_xvfb(log):
             number += chunk
     finally:
         os.close(read_end)
-    return server, ":" + number.decode().strip()
+    return server, int(number.decode().strip())
+
+
+def end(process):
+    """Ends a process with SIGTERM and waits for it; SIGKILL only if it ignores that."""
+    if process is None or process.poll() is not None:
+        return
+    process.terminate()
+    try:
+        process.wait(timeout=ACTION_TIMEOUT)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()
+
+
+def remove_server_files(number, pid):
+    """Removes the socket and lock file of display `number` if its server (pid) left them."""
+    lock = Path(f"/tmp/.X{number}-lock")
+    try:
+        owner = int(lock.read_text().strip())
+    except (OSError, ValueError):
+        owner = None
+    if owner not in (None, pid):
+        return  # another server has taken the number since
+    for path in (Path(f"/tmp/.X11-unix/X{number}"), lock):
+        path.unlink(missing_ok=True)
 
 
 class Session:
@@ -128,9 +155,11 @@ class Session:
         self.workdir = scratch / "work"
         self.workdir.mkdir()
         self.xvfb = None
+        self.display_number = None
         self.program = None
         self.env = None
-        self.program_log = scratch / "vibrano.log"
+        self.program_logs = {"stdout": scratch / "vibrano.stdout",
+                             "stderr": scratch / "vibrano.stderr"}
 
     def xdotool(self, *args, timeout=ACTION_TIMEOUT):
         return subprocess.run(["xdotool", *args], env=self.env, capture_output=True, text=True,
@@ -141,10 +170,15 @@ class Session:
         return found.stdout.split() if found.returncode == 0 else []
 
     def program_output(self):
-        try:
-            return self.program_log.read_text(errors="replace").strip()
-        except OSError:
-            return ""
+        """The program's own stdout and stderr, each under its name."""
+        shown = []
+        for name, path in self.program_logs.items():
+            try:
+                text = path.read_text(errors="replace").strip()
+            except OSError:
+                text = ""
+            shown.append(f"vibrano's {name}:\n{text}" if text else f"vibrano's {name}: (empty)")
+        return "\n".join(shown)
 
     def ensure_running(self):
         code = self.program.poll()
@@ -162,22 +196,25 @@ class Session:
 
     def start(self):
         server_log = open(self.scratch / "xvfb.log", "wb")
-        self.xvfb, display = start_xvfb(server_log)
+        self.xvfb, self.display_number = start_xvfb(server_log)
         runtime = self.scratch / "runtime"
         runtime.mkdir(mode=0o700)
         self.env = {k: v for k, v in os.environ.items()
                     if not k.startswith("QT_") and k not in ("WAYLAND_DISPLAY", "XAUTHORITY")}
-        self.env.update(DISPLAY=display, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=str(runtime))
-        with open(self.program_log, "wb") as log:
+        self.env.update(DISPLAY=f":{self.display_number}", QT_QPA_PLATFORM="xcb",
+                        XDG_RUNTIME_DIR=str(runtime))
+        with open(self.program_logs["stdout"], "wb") as out, \
+                open(self.program_logs["stderr"], "wb") as err:
             self.program = subprocess.Popen(
                 [self.binary], cwd=self.workdir, env=self.env, stdin=subprocess.DEVNULL,
-                stdout=log, stderr=subprocess.STDOUT, preexec_fn=die_with_parent)
+                stdout=out, stderr=err, preexec_fn=die_with_parent)
 
     def stop(self):
-        for process in (self.program, self.xvfb):
-            if process and process.poll() is None:
-                process.kill()
-                process.wait(timeout=ACTION_TIMEOUT)
+        """Ends the program, then the server; safe to call more than once."""
+        end(self.program)
+        end(self.xvfb)
+        if self.xvfb:
+            remove_server_files(self.display_number, self.xvfb.pid)
 
     def screenshot(self, directory):
         if not (self.xvfb and self.xvfb.poll() is None and directory):
@@ -297,9 +334,8 @@ def main():
         except (Failure, OSError, subprocess.SubprocessError) as problem:
             print(f"FAIL: {problem}", file=sys.stderr)
             session.screenshot(screenshot_dir)
-            output = session.program_output()
-            if output:
-                print("vibrano's output:\n" + output, file=sys.stderr)
+            session.stop()  # first, so that whatever it prints at its end is shown too
+            print(session.program_output(), file=sys.stderr)
             return 1
         finally:
             session.stop()
