@@ -3,10 +3,12 @@
 
 Starts the real binary on a private Xvfb server in a fresh working directory
 and drives it with mouse clicks as a user would: RESET, SAVE (disabled by
-RESET), RUN, about two seconds of running, STOP, SAVE, REPORT, QUIT. Checks
-that only the second SAVE writes Graph.bmp, with the graph's size and the
-traces' colours, that REPORT opens the "REPORT" window, and that QUIT ends the
-program with exit code 0.
+RESET), RUN, about two seconds of running, STOP, SAVE, then RUN pressed
+thousands of times in a row and one STOP, REPORT, QUIT. Checks that only the
+second SAVE writes Graph.bmp, with the graph's size and the traces' colours,
+that the program lives through the presses, that REPORT opens the "REPORT"
+window once the runs have ended, and that QUIT ends the program with exit
+code 0.
 
 usage: user_session.py VIBRANO_BINARY [DIRECTORY_FOR_FAILURE_SCREENSHOT]
 """
@@ -48,6 +50,9 @@ GRAPH_COLOURS = {"red x trace": RED, "blue v trace": BLUE, "black acceleration t
 
 WINDOW_TIMEOUT = 20  # seconds; only to keep a broken run from hanging
 ACTION_TIMEOUT = 10
+# Each press of RUN during a run restarts it; this many once overflowed the stack.
+RESTARTS = 2500
+RESTARTS_TIMEOUT = 60
 
 
 class Failure(Exception):
@@ -132,9 +137,9 @@ class Session:
         self.env = None
         self.program_log = scratch / "vibrano.log"
 
-    def xdotool(self, *args):
+    def xdotool(self, *args, timeout=ACTION_TIMEOUT):
         return subprocess.run(["xdotool", *args], env=self.env, capture_output=True, text=True,
-                              timeout=ACTION_TIMEOUT)
+                              timeout=timeout)
 
     def windows(self, *search):
         found = self.xdotool("search", "--onlyvisible", *search)
@@ -151,10 +156,12 @@ class Session:
         if code is not None:
             raise Failure(f"vibrano ended unexpectedly with exit code {code}")
 
-    def click(self, name, at):
+    def click(self, name, at, times=1):
         self.ensure_running()
         x, y = at[name]
-        done = self.xdotool("mousemove", str(x), str(y), "click", "1")
+        done = self.xdotool("mousemove", str(x), str(y),
+                            "click", "--repeat", str(times), "--delay", "1", "1",
+                            timeout=ACTION_TIMEOUT if times == 1 else RESTARTS_TIMEOUT)
         if done.returncode != 0:
             raise Failure(f"xdotool could not click {name} at ({x}, {y}): {done.stderr.strip()}")
 
@@ -217,9 +224,14 @@ class Session:
                  self.ensure_running)
         check_graph(graph_file)
 
-        self.click("REPORT", at)
-        wait_for('a window titled "REPORT" appearing after REPORT', ACTION_TIMEOUT,
-                 lambda: self.windows("--name", "^REPORT$"), self.ensure_running)
+        self.click("RUN", at, times=RESTARTS)
+        self.click("STOP", at)
+        # REPORT takes clicks again once every run has ended.
+        def report_window():
+            self.click("REPORT", at)
+            return self.windows("--name", "^REPORT$")
+        wait_for('a window titled "REPORT" appearing after REPORT', RESTARTS_TIMEOUT,
+                 report_window, self.ensure_running)
 
         self.click("QUIT", at)
         try:
@@ -301,8 +313,8 @@ def main():
             return 1
         finally:
             session.stop()
-    print("PASS: RESET, SAVE (refused), RUN, STOP, SAVE (Graph.bmp checked), REPORT and QUIT "
-          "work on a real X server")
+    print(f"PASS: RESET, SAVE (refused), RUN, STOP, SAVE (Graph.bmp checked), RUN {RESTARTS} "
+          "times and STOP, REPORT and QUIT work on a real X server")
     return 0
 
 
