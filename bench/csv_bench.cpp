@@ -1,6 +1,6 @@
 // The headless runner writing every iteration as CSV: rows per second with
 // the output thrown away, so the figure is the runner's own cost
-// (goal: 5 million rows per second).
+// (goal: 5 million rows per second for the exact numbers).
 #include "sim/sim_command.h"
 
 #include <benchmark/benchmark.h>
@@ -10,15 +10,23 @@
 
 namespace {
 
-void BM_RunnerCsvToDevNull(benchmark::State& st) {
+void run_to_dev_null(benchmark::State& st, QStringList arguments) {
     std::FILE* out = std::fopen("/dev/null", "w");
     if (!out) std::abort();
-    const QStringList arguments{"vibrano-sim", "--steps", QString::number(st.range(0))};
+    arguments << "--steps" << QString::number(st.range(0));
     for (auto _ : st)
         if (vibrano::run_sim(arguments, out, stderr) != 0) std::abort();
     st.SetItemsProcessed(st.iterations() * st.range(0));
     std::fclose(out);
 }
+
+void BM_RunnerCsvToDevNull(benchmark::State& st) { run_to_dev_null(st, {"vibrano-sim"}); }
 BENCHMARK(BM_RunnerCsvToDevNull)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
+// --digits 6: what a spreadsheet is given, through to_chars' printf rounding.
+void BM_RunnerCsvSixDigitsToDevNull(benchmark::State& st) {
+    run_to_dev_null(st, {"vibrano-sim", "--digits", "6"});
+}
+BENCHMARK(BM_RunnerCsvSixDigitsToDevNull)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
 } // namespace

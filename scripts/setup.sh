@@ -1,13 +1,14 @@
 #!/usr/bin/env bash
-# Installs what the build and the tests need (only what is missing) and builds
-# into build/. Sourced by ./run and ./test; quick when everything is in place.
+# Installs what the build, the tests and scripts/ need (only what is missing;
+# imagemagick is for scripts/make-screenshot) and builds into build/. Sourced
+# by ./run and ./test; quick when everything is in place.
 set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
   clang-14 libclang-rt-14-dev
   qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev libfmt-dev
-  xvfb xauth xdotool x11-utils x11-apps
+  xvfb xauth xdotool x11-utils x11-apps imagemagick
   fonts-urw-base35 fonts-liberation2 fontconfig
   python3 locales
   librsvg2-bin desktop-file-utils appstream groff-base dpkg-dev file

@@ -2,6 +2,7 @@
 
 #include "model/oscillator.h"
 #include "sim/csv_writer.h"
+#include "sim/rounded_number.h"
 #include "sim/run_length.h"
 #include "vibrano_version.h"
 
@@ -23,6 +24,7 @@ struct SimOptions {
     Friction friction = Friction::none;
     std::optional<std::uint64_t> steps; // none: until t reaches the graph span
     std::uint64_t every = 1;
+    std::optional<int> digits; // none: exact
     bool report = false;
 };
 
@@ -41,10 +43,13 @@ std::optional<std::uint64_t> count(const QString& text, std::uint64_t least) {
 
 const char usage[] =
     "Usage: vibrano-sim [--mass TEXT] [--k TEXT] [--x0 TEXT] [--v0 TEXT]\n"
-    "                   [--friction none|low|moderate|high] [--steps N] [--every N] [--report]\n"
+    "                   [--friction none|low|moderate|high] [--steps N] [--every N]\n"
+    "                   [--digits N] [--report]\n"
     "\n"
     "Runs the mass on a spring without a window, exactly as the window's RUN does,\n"
-    "and prints one CSV row t,x,v,a,turning per iteration (s, m, m/s, m/s^2, 0 or 1).\n"
+    "and prints it as CSV: the header t,x,v,a,turning (s, m, m/s, m/s^2, 0 or 1),\n"
+    "a row of the start values at t = 0 (turning 0), then one row per iteration.\n"
+    "The numbers are exact: the shortest digits that read back to the same double.\n"
     "\n"
     "  --mass TEXT   Mass [kg], read as the window reads its fields (default 5)\n"
     "  --k TEXT      Spring constant k [N/m] (default 3)\n"
@@ -53,7 +58,11 @@ const char usage[] =
     "  --friction L  none, low, moderate or high (default none)\n"
     "  --steps N     iterations of 0.002 s to run, 0 to 18446744073709551615\n"
     "                (default: until t reaches the graph span)\n"
-    "  --every N     write only iterations N, 2N, 3N, ... (default 1)\n"
+    "  --every N     write only iterations N, 2N, 3N, ... after the t = 0 row\n"
+    "                (default 1)\n"
+    "  --digits N    round every number to N significant digits, 1 to 17, written\n"
+    "                as C's printf \"%.Ng\" writes it (0.25, 1.5e-05, 2e+06) but\n"
+    "                always with a period (default: exact)\n"
     "  --report      print the report after the run instead of the CSV; the closed\n"
     "                form x(t) comes only without friction\n"
     "  --help        print this text\n"
@@ -64,9 +73,9 @@ QString parse(const QStringList& arguments, QCommandLineParser& parser, SimOptio
     // The usage text above is written out by hand; the parser only reads.
     const QCommandLineOption mass("mass", {}, "TEXT"), k("k", {}, "TEXT"), x0("x0", {}, "TEXT"),
         v0("v0", {}, "TEXT"), friction("friction", {}, "L"), steps("steps", {}, "N"),
-        every("every", {}, "N"), report("report", {}), help({"h", "help"}, {}),
-        version("version", {});
-    parser.addOptions({mass, k, x0, v0, friction, steps, every, report, help, version});
+        every("every", {}, "N"), digits("digits", {}, "N"), report("report", {}),
+        help({"h", "help"}, {}), version("version", {});
+    parser.addOptions({mass, k, x0, v0, friction, steps, every, digits, report, help, version});
 
     if (!parser.parse(arguments)) {
         // Qt's own text would echo an unknown option whole, however long.
@@ -97,6 +106,13 @@ QString parse(const QStringList& arguments, QCommandLineParser& parser, SimOptio
             return "--every takes a whole number from 1: " + quoted_argument(parser.value(every));
         options.every = *n;
     }
+    if (parser.isSet(digits)) {
+        const auto n = count(parser.value(digits), fewest_digits);
+        if (!n || *n > most_digits)
+            return "--digits takes a whole number from 1 to 17: " +
+                   quoted_argument(parser.value(digits));
+        options.digits = int(*n);
+    }
     options.report = parser.isSet(report);
     return {};
 }
@@ -108,6 +124,13 @@ void print_report(std::FILE* out, const OscillatorState& state, Friction frictio
     std::fprintf(out, "%s\n", texts.summary.c_str());
     // The closed form describes the undamped motion only, as in the window.
     if (friction == Friction::none) std::fprintf(out, "%s\n", texts.equation.c_str());
+}
+
+// The row before the first iteration: the start values, with the acceleration
+// the first step starts from.
+Sample start_sample(const OscillatorState& state) {
+    return {0, state.xo, state.vo, start_acceleration(state.stiffness, state.mass, state.xo),
+            false};
 }
 
 // The exit code once everything is written: 0, or 1 with a message when
@@ -156,8 +179,11 @@ int run_sim(const QStringList& arguments, std::FILE* out, std::FILE* err) {
                      static_cast<unsigned long long>(longest_default_run));
         return 2;
     }
-    CsvWriter csv(out);
-    if (!options.report) csv.header();
+    CsvWriter csv(out, options.digits);
+    if (!options.report) {
+        csv.header();
+        csv.row(start_sample(state));
+    }
     RunStepper stepper(state);
     const RunLength length(options.steps, span);
     for (std::uint64_t done = 0; length.goes_on(done, stepper.time());) {

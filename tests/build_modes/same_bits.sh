@@ -25,6 +25,7 @@ done <<'CASES'
 --mass 2 --k 8 --x0 0.5 --v0 -1 --friction low
 --mass 0.37 --k 1234.5 --x0 -0.02 --v0 3.3 --friction high --steps 50000
 --mass -4 --k -9 --x0 1e-3 --v0 -2e-3 --friction moderate
+--mass 0.8 --k 45 --x0 -0.3 --friction low --digits 9
 CASES
 [ $status -eq 0 ] && echo "Debug and Release print the same bits"
 exit $status

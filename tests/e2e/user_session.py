@@ -70,9 +70,14 @@ def twips(pixel_count):
     return int(pixel_count * TWIPS_PER_INCH / DPI + 0.5)
 
 
+def frame1_at(window_width, window_height):
+    """Frame1's left and top in twips inside a main window of this many pixels."""
+    return ((twips(window_width) - FRAME1_SIZE[0]) // 2,
+            (twips(window_height) - FRAME1_SIZE[1]) // 3)
+
+
 def button_centres(window_x, window_y, window_width, window_height):
-    frame1_left = (twips(window_width) - FRAME1_SIZE[0]) // 2
-    frame1_top = (twips(window_height) - FRAME1_SIZE[1]) // 3
+    frame1_left, frame1_top = frame1_at(window_width, window_height)
     box_x = window_x + pixels(frame1_left) + pixels(FRAME2_AT[0]) + pixels(FRAME3_AT[0])
     box_y = window_y + pixels(frame1_top) + pixels(FRAME2_AT[1]) + pixels(FRAME3_AT[1])
     return {name: (box_x + pixels(left) + pixels(width) // 2,
@@ -225,8 +230,9 @@ class Session:
         if shot.returncode == 0:
             print(f"screenshot at failure: {target} (convert with: convert xwd:{target} shot.png)")
 
-    def play(self):
-        self.start()
+    def button_places(self):
+        """Waits for the main window to cover the screen; returns the centres
+        of its buttons on the screen, by caption."""
         main = wait_for("the main window appearing", WINDOW_TIMEOUT,
                         lambda: self.windows("--class", "vibrano"), self.ensure_running)[0]
         geometry = dict(line.split("=", 1) for line in
@@ -235,7 +241,11 @@ class Session:
         if (width, height) != SCREEN_SIZE:
             raise Failure(f"the main window is {width}x{height}, it should cover the "
                           f"{SCREEN_SIZE[0]}x{SCREEN_SIZE[1]} screen")
-        at = button_centres(x, y, width, height)
+        return button_centres(x, y, width, height)
+
+    def play(self):
+        self.start()
+        at = self.button_places()
 
         graph_file = self.workdir / "Graph.bmp"
         self.click("RESET", at)

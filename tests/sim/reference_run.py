@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Recomputes runs of vibrano-sim from the oscillator's arithmetic alone and
-compares the runner's CSV and report with it, bit for bit.
+compares the runner's CSV and report with it, bit for bit, and the CSV of
+--digits with each number of the run rounded by Python's own "%.Ng".
 
 Usage: reference_run.py PATH-TO-vibrano-sim
 
@@ -41,6 +42,11 @@ class Oscillator:
         self.period = 6.2832 * math.sqrt(m / k)
         span = 12 * 3.14159 * math.sqrt(m / k)
         self.span = float(math.floor(span)) or span  # about six periods, never 0
+
+    def start(self):
+        """The row before the iterations: the start values and the acceleration
+        of the first step, a 32-bit product."""
+        return 0.0, self.xo, self.vo, f32(-f32(self.k / self.mass) * self.xo), False
 
     def run(self, friction, steps):
         """Yields (t, x, v, accel, turning) per iteration; raises the peaks."""
@@ -116,38 +122,57 @@ CASES = [
 ]
 
 
-def runner(program, mass, k, xo, vo, friction, steps, every, report):
+def runner(program, mass, k, xo, vo, friction, steps, every, report=False, digits=None):
     args = [program, "--mass", mass, "--k", k, "--x0", xo, "--v0", vo, "--friction", friction]
     if steps is not None:
         args += ["--steps", str(steps)]
     args += ["--every", str(every)]
     if report:
         args.append("--report")
+    if digits is not None:
+        args += ["--digits", str(digits)]
     done = subprocess.run(args, capture_output=True, text=True)
     if done.returncode != 0:
         raise AssertionError(f"{' '.join(args)} exited {done.returncode}: {done.stderr}")
     return done.stdout
 
 
-def check(program, case):
-    mass, k, xo, vo, friction, steps, every = case
-    problems = []
-
-    expected = Oscillator(mass, k, xo, vo)
-    rows = [r for n, r in enumerate(expected.run(friction, steps), 1) if n % every == 0]
-    lines = runner(program, *case, report=False).split("\n")
+def csv_lines(text, problems):
+    """The CSV's lines after its header, checking the header and the last line feed."""
+    lines = text.split("\n")
     if lines[-1] != "":
         problems.append("the CSV does not end with a line feed")
     lines = lines[:-1]
     if lines[0] != "t,x,v,a,turning":
         problems.append(f"header {lines[0]!r}")
-    if len(lines) - 1 != len(rows):
-        problems.append(f"{len(lines) - 1} rows, expected {len(rows)}")
-    for number, (line, row) in enumerate(zip(lines[1:], rows), 1):
+    return lines[1:]
+
+
+def check(program, case, digits):
+    mass, k, xo, vo, friction, steps, every = case
+    problems = []
+
+    expected = Oscillator(mass, k, xo, vo)
+    # The t = 0 row first, whatever --every is.
+    rows = [expected.start()]
+    rows += [r for n, r in enumerate(expected.run(friction, steps), 1) if n % every == 0]
+    lines = csv_lines(runner(program, *case), problems)
+    if len(lines) != len(rows):
+        problems.append(f"{len(lines)} rows, expected {len(rows)}")
+    for number, (line, row) in enumerate(zip(lines, rows), 1):
         fields = line.split(",")
         got = tuple(float(f) for f in fields[:4]) + (fields[4] == "1",)
         if len(fields) != 5 or fields[4] not in ("0", "1") or got != row:
             problems.append(f"row {number}: {line} expected {row!r}")
+            break
+
+    rounded = csv_lines(runner(program, *case, digits=digits), problems)
+    if len(rounded) != len(rows):
+        problems.append(f"--digits {digits}: {len(rounded)} rows, expected {len(rows)}")
+    for number, (line, row) in enumerate(zip(rounded, rows), 1):
+        wanted = ",".join(["%.*g" % (digits, value) for value in row[:4]] + [str(int(row[4]))])
+        if line != wanted:
+            problems.append(f"--digits {digits}, row {number}: {line} expected {wanted}")
             break
 
     expected = Oscillator(mass, k, xo, vo)
@@ -162,9 +187,11 @@ def check(program, case):
 def main():
     program = sys.argv[1]
     failed = 0
-    for case in CASES:
-        problems = check(program, case)
-        print(("FAIL " if problems else "ok   ") + " ".join(str(c) for c in case))
+    for number, case in enumerate(CASES):
+        digits = 3 * number % 17 + 1  # 1, 4, 7, ... 14, 17: each case its own
+        problems = check(program, case, digits)
+        print(("FAIL " if problems else "ok   ") + " ".join(str(c) for c in case)
+              + f" (--digits {digits})")
         for p in problems:
             print("    " + p)
         failed += bool(problems)

@@ -10,6 +10,7 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <initializer_list>
 #include <string>
 #include <sys/wait.h>
@@ -102,6 +103,13 @@ const ExitCase exit_cases[] = {
     {"every 0", {"--every", "0"}, 2, Out::Empty, Err::Usage},
     {"every with a blank", {"--every", " 2"}, 2, Out::Empty, Err::Usage},
     {"unknown friction", {"--friction", "strong"}, 2, Out::Empty, Err::Usage},
+    {"one digit", {"--digits", "1"}, 0, Out::Csv, Err::Empty},
+    {"seventeen digits", {"--digits", "17"}, 0, Out::Csv, Err::Empty},
+    {"digits 0", {"--digits", "0"}, 2, Out::Empty, Err::Usage},
+    {"digits 18", {"--digits", "18"}, 2, Out::Empty, Err::Usage},
+    {"digits with a sign", {"--digits", "+3"}, 2, Out::Empty, Err::Usage},
+    {"fractional digits", {"--digits", "3.5"}, 2, Out::Empty, Err::Usage},
+    {"digits beyond 64 bits", {"--digits", "18446744073709551619"}, 2, Out::Empty, Err::Usage},
     {"motion outgrows the numbers",
      {"--k", "3e6", "--mass", "1", "--steps", "1000"},
      1,
@@ -232,7 +240,7 @@ TEST(SimCommand, StepTooCoarseForTheSpringIsToldAndTheRunGoesOn) {
         const Outcome o = sim(args);
         EXPECT_EQ(o.code, 0);
         EXPECT_EQ(o.err, "vibrano-sim: " + *warning + "\n");
-        EXPECT_EQ(lines(o.out).size(), report ? 6u : 21u);
+        EXPECT_EQ(lines(o.out).size(), report ? 6u : 22u);
     }
     EXPECT_EQ(sim({"--steps", "20"}).err, "") << "the start values are followed closely";
 }
@@ -241,16 +249,55 @@ TEST(SimCommand, FirstRowsOfTheStartValues) {
     const Outcome o = sim({"--steps", "3"});
     ASSERT_EQ(o.code, 0) << o.err;
     const std::vector<std::string> l = lines(o.out);
-    ASSERT_EQ(l.size(), 4u);
+    ASSERT_EQ(l.size(), 5u);
     EXPECT_EQ(l[0], header);
-    const Row first = parse_row(l[1]);
+    // Before the iterations, t = 0: x0, v0 and the acceleration the first step
+    // starts from, -(k/m) * x0 rounded to single precision; never a turning point.
+    EXPECT_EQ(l[1], "0,1,0,-0.6000000238418579,0");
+    const Row first = parse_row(l[2]);
     EXPECT_EQ(first.t, 0.002);
     EXPECT_NEAR(first.x, 0.9999988000007, 5e-14);
     EXPECT_NEAR(first.v, -0.0011999993277, 5e-14);
     EXPECT_EQ(first.a, double(-0.6f) * first.x); // the acceleration at the new displacement
     EXPECT_EQ(first.turning, 1);                 // a start at rest on the positive side
-    EXPECT_EQ(parse_row(l[2]).turning, 0);
     EXPECT_EQ(parse_row(l[3]).turning, 0);
+    EXPECT_EQ(parse_row(l[4]).turning, 0);
+}
+
+// The numbers of an exact run's row, as C's "%.{digits}g" writes them.
+std::string printf_row(const Row& row, int digits) {
+    char text[128];
+    std::snprintf(text, sizeof text, "%.*g,%.*g,%.*g,%.*g,%d", digits, row.t, digits, row.x, digits,
+                  row.v, digits, row.a, row.turning);
+    return text;
+}
+
+TEST(SimCommand, DigitsRoundEveryNumberOfTheExactRun) {
+    // The exact CSV reads back to the run's doubles; --digits writes the same
+    // rows with each number rounded, the t = 0 row first, turning points kept.
+    const std::vector<std::string> base = {"--mass",  "0.3",  "--k",     "12.5",       "--x0",
+                                           "-0.2",    "--v0", "0.7",     "--friction", "moderate",
+                                           "--steps", "3000", "--every", "7"};
+    const std::vector<std::string> exact = lines(sim(base).out);
+    ASSERT_EQ(exact.size(), 2u + 3000 / 7);
+    for (int digits : {1, 2, 3, 6, 9, 15, 16, 17}) {
+        SCOPED_TRACE(digits);
+        std::vector<std::string> args = base;
+        args.insert(args.end(), {"--digits", std::to_string(digits)});
+        const Outcome o = sim(args);
+        EXPECT_EQ(o.code, 0) << o.err;
+        EXPECT_EQ(o.err, "");
+        const std::vector<std::string> rounded = lines(o.out);
+        ASSERT_EQ(rounded.size(), exact.size());
+        EXPECT_EQ(rounded[0], header);
+        for (std::size_t n = 1; n < exact.size(); ++n) {
+            const std::string expected = printf_row(parse_row(exact[n]), digits);
+            if (rounded[n] != expected) {
+                ADD_FAILURE() << "row " << n << ": " << rounded[n] << " expected " << expected;
+                break;
+            }
+        }
+    }
 }
 
 TEST(SimCommand, DefaultRunFillsTheGraphSpan) {
@@ -273,7 +320,7 @@ TEST(SimCommand, DefaultRunFillsTheGraphSpan) {
         EXPECT_GE(parse_row(l.back()).t, c.span * (1 - 1e-12));
         EXPECT_LT(parse_row(l[l.size() - 2]).t, c.span);
         if (c.span == 48) {
-            EXPECT_EQ(l.size() - 1, 24000u);
+            EXPECT_EQ(l.size() - 1, 24001u); // the t = 0 row and 24000 iterations
         }
     }
 }
@@ -282,7 +329,8 @@ TEST(SimCommand, EveryKeepsEveryNthIteration) {
     const std::vector<std::string> base = {"--x0",       "-0.5", "--v0",    "1",
                                            "--friction", "low",  "--steps", "20"};
     const std::vector<std::string> all = lines(sim(base).out);
-    ASSERT_EQ(all.size(), 21u);
+    ASSERT_EQ(all.size(), 22u);
+    ASSERT_EQ(parse_row(all[1]).t, 0);
 
     auto with_every = [&](const char* n) {
         std::vector<std::string> args = base;
@@ -292,11 +340,13 @@ TEST(SimCommand, EveryKeepsEveryNthIteration) {
         return lines(o.out);
     };
     const std::vector<std::string> third = with_every("3");
-    const std::vector<std::string> expected = {header,  all[3],  all[6], all[9],
-                                               all[12], all[15], all[18]};
+    // all[n + 1] is iteration n; the t = 0 row comes first whatever N is.
+    const std::vector<std::string> expected = {header,  all[1],  all[4],  all[7],
+                                               all[10], all[13], all[16], all[19]};
     EXPECT_EQ(third, expected);
-    EXPECT_EQ(with_every("21"), std::vector<std::string>{header});
-    EXPECT_EQ(lines(sim({"--steps", "0"}).out), std::vector<std::string>{header});
+    EXPECT_EQ(with_every("21"), (std::vector<std::string>{header, all[1]}));
+    EXPECT_EQ(lines(sim({"--steps", "0"}).out),
+              (std::vector<std::string>{header, "0,1,0,-0.6000000238418579,0"}));
 }
 
 TEST(SimCommand, OptionTextsReadAsTheWindowReadsItsFields) {
@@ -396,16 +446,36 @@ TEST(SimProgram, ExitStatus) {
     EXPECT_EQ(program_status(" --help", "/dev/full"), 1) << "a full disk";
 }
 
-TEST(SimProgram, WritesWhatRunSimWrites) {
-    const std::string command =
-        std::string(VIBRANO_SIM_PROGRAM) + " --x0 -0.25 --v0 0.5 --steps 200 --every 7";
+// What the built program writes on its stdout, run with `environment` before it.
+std::string program_output(const std::string& args, const std::string& environment = "") {
+    const std::string command = environment + " " + VIBRANO_SIM_PROGRAM + args;
     std::FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_TRUE(pipe);
+    EXPECT_TRUE(pipe);
+    if (!pipe) return {};
     std::string text;
     char buf[4096];
     for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, pipe)) > 0;) text.append(buf, n);
-    EXPECT_EQ(pclose(pipe), 0);
-    EXPECT_EQ(text, sim({"--x0", "-0.25", "--v0", "0.5", "--steps", "200", "--every", "7"}).out);
+    EXPECT_EQ(pclose(pipe), 0) << command;
+    return text;
+}
+
+TEST(SimProgram, WritesWhatRunSimWrites) {
+    EXPECT_EQ(program_output(" --x0 -0.25 --v0 0.5 --steps 200 --every 7"),
+              sim({"--x0", "-0.25", "--v0", "0.5", "--steps", "200", "--every", "7"}).out);
+}
+
+TEST(SimProgram, RoundedNumbersKeepTheirPeriodInADecimalCommaLocale) {
+    // The program's Qt hands the user's locale to the C library, whose printf
+    // would then write "0,25" and split every field of the CSV in two.
+    const std::string locales = VIBRANO_COMMA_LOCALES;
+    ASSERT_TRUE(std::filesystem::exists(locales + "/de_DE.UTF-8/LC_NUMERIC")) << locales;
+    const std::string german = "LOCPATH=" + locales + " LC_ALL=de_DE.UTF-8";
+    for (const char* digits : {"3", "17"}) {
+        EXPECT_EQ(program_output(std::string(" --x0 -0.25 --v0 0.5 --steps 20 --digits ") + digits,
+                                 german),
+                  sim({"--x0", "-0.25", "--v0", "0.5", "--steps", "20", "--digits", digits}).out)
+            << digits;
+    }
 }
 
 } // namespace
