@@ -12,7 +12,6 @@ usage: user_session.py VIBRANO_BINARY [DIRECTORY_FOR_FAILURE_SCREENSHOT]
 """
 
 import collections
-import ctypes
 import os
 import select
 import signal
@@ -23,13 +22,12 @@ import tempfile
 import time
 from pathlib import Path
 
+from window_session import DPI, Failure, die_with_parent, panel_at, pixels, wait_for
+
 SCREEN_SIZE = (1280, 1024)
-DPI = 96  # the server is started with this resolution; Qt lays out in it
-TWIPS_PER_INCH = 1440
 
 # The main window's layout in twips; every position is relative to its container.
-FRAME1_SIZE = (11415, 7815)  # centred across, a third of the free height above it
-FRAME2_AT = (120, 5640)  # inside Frame1
+FRAME2_AT = (120, 5640)  # inside Frame1, the grey panel
 FRAME3_AT = (8040, 510)  # inside Frame2
 BUTTONS = {  # inside Frame3: left, top, width, height
     "RESET": (120, 240, 1215, 375),
@@ -50,48 +48,13 @@ WINDOW_TIMEOUT = 20  # seconds; only to keep a broken run from hanging
 ACTION_TIMEOUT = 10
 
 
-class Failure(Exception):
-    pass
-
-
-def pixels(twips):
-    """Twips to pixels, rounded the way the program places each control."""
-    return int(twips * DPI / TWIPS_PER_INCH + 0.5)
-
-
-def twips(pixel_count):
-    return int(pixel_count * TWIPS_PER_INCH / DPI + 0.5)
-
-
 def button_centres(window_x, window_y, window_width, window_height):
-    frame1_left = (twips(window_width) - FRAME1_SIZE[0]) // 2
-    frame1_top = (twips(window_height) - FRAME1_SIZE[1]) // 3
-    box_x = window_x + pixels(frame1_left) + pixels(FRAME2_AT[0]) + pixels(FRAME3_AT[0])
-    box_y = window_y + pixels(frame1_top) + pixels(FRAME2_AT[1]) + pixels(FRAME3_AT[1])
+    frame1_left, frame1_top = panel_at(window_width, window_height)
+    box_x = window_x + frame1_left + pixels(FRAME2_AT[0]) + pixels(FRAME3_AT[0])
+    box_y = window_y + frame1_top + pixels(FRAME2_AT[1]) + pixels(FRAME3_AT[1])
     return {name: (box_x + pixels(left) + pixels(width) // 2,
                    box_y + pixels(top) + pixels(height) // 2)
             for name, (left, top, width, height) in BUTTONS.items()}
-
-
-def wait_for(what, timeout, probe, still_alive=None):
-    """Polls probe() until it returns something true; fails after timeout seconds."""
-    deadline = time.monotonic() + timeout
-    while True:
-        result = probe()
-        if result:
-            return result
-        if still_alive:
-            still_alive()
-        if time.monotonic() > deadline:
-            raise Failure(f"{what} did not happen within {timeout} s")
-        time.sleep(0.05)
-
-
-def die_with_parent():
-    # Runs in the child before exec: if this script is killed (a test timeout),
-    # the server and the program go with it.
-    PR_SET_PDEATHSIG = 1
-    ctypes.CDLL(None).prctl(PR_SET_PDEATHSIG, signal.SIGKILL)
 
 
 def start_xvfb(log):
