@@ -13,6 +13,10 @@ FrictionList::FrictionList(QWidget* parent) : QComboBox(parent) {
     addItem("friction moderate", 2);
     addItem("friction high", 3);
     setEditText("no friction ");
+    // Nor does the edit box's text become a choice when the editing ends
+    // (Return, the focus leaving) and it matches an item: only the list chooses.
+    disconnect(lineEdit(), &QLineEdit::returnPressed, this, nullptr);
+    disconnect(lineEdit(), &QLineEdit::editingFinished, this, nullptr);
     connect(this, &QComboBox::activated, this, [this](int index) { chosen_index_ = index; });
     connect(lineEdit(), &QLineEdit::textEdited, this, [this] {
         chosen_index_ = -1;

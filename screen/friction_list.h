@@ -6,9 +6,10 @@
 namespace vibrano {
 
 // The editable friction list. Its choice is the item the user last chose
-// from the list, and none until then or once the user has typed in the edit
-// box, even while the box shows an item's text. `edited` is sent for the
-// user's own typing only, never for a choice from the list.
+// from the list (its popup, the arrow keys, the wheel), and none until then
+// or once the user has typed or pasted into the edit box, even when the text
+// is an item's and the editing ends. `edited` is sent for the user's own
+// typing only, never for a choice from the list.
 class FrictionList : public QComboBox {
     Q_OBJECT
 public:

@@ -1,6 +1,10 @@
 #include "screen/graph.h"
 
+#include <QBuffer>
 #include <QSaveFile>
+
+#include <cerrno>
+#include <cstring>
 
 namespace vibrano {
 
@@ -29,12 +33,19 @@ void plot_traces(Surface& graph, const TracePoints& points) {
 }
 
 QString save_graph(const Surface& graph, const QString& path) {
+    QByteArray bitmap;
+    QBuffer encoder(&bitmap);
+    if (!encoder.open(QIODevice::WriteOnly) || !graph.image().save(&encoder, "BMP"))
+        return QStringLiteral("the image could not be encoded as a bitmap");
+
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) return file.errorString();
-    if (!graph.image().save(&file, "BMP")) {
-        file.cancelWriting();
-        return file.errorString().isEmpty() ? QStringLiteral("the image could not be written")
-                                            : file.errorString();
+    errno = 0;
+    if (file.write(bitmap) != bitmap.size()) {
+        // Qt names no reason for a write that stopped part way (a full disk,
+        // a file size limit); the system's error number still does.
+        if (errno != 0) return QString::fromLocal8Bit(std::strerror(errno));
+        return file.errorString();
     }
     if (!file.commit()) return file.errorString();
     return {};

@@ -38,7 +38,7 @@ void plot_traces(Surface& graph, const TracePoints& points);
 
 // Writes the graph as a Windows bitmap at `path`, replacing any file there
 // only once the new one is complete. Returns an empty string, or the reason
-// it could not be written.
+// it could not be written, in the system's words where it has them.
 QString save_graph(const Surface& graph, const QString& path);
 
 } // namespace vibrano

@@ -8,6 +8,7 @@
 #include "screen/strip.h"
 #include "screen/surface_view.h"
 #include "screen/toolkit.h"
+#include "screen/working_folder.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -271,10 +272,13 @@ void MainWindow::tell_user(const QString& text) { tell_user_(text); }
 
 void MainWindow::save_clicked() {
     const QString name = "Graph.bmp";
-    const QString problem = save_graph(graph_->surface(), name);
+    const WorkingFolder folder = working_folder();
+    QString problem = folder.problem;
+    if (problem.isEmpty())
+        problem = save_graph(graph_->surface(), QDir(folder.path).filePath(name));
     if (!problem.isEmpty())
         tell_user(QString("The graph could not be saved as %1 in %2:\n%3")
-                      .arg(name, QDir::currentPath(), problem));
+                      .arg(name, folder.path, problem));
 }
 
 void MainWindow::report_clicked() {

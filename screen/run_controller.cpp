@@ -2,7 +2,6 @@
 
 #include "model/oscillator.h"
 #include "screen/graph.h"
-#include "screen/run_clock.h"
 #include "screen/run_panel.h"
 #include "screen/strip.h"
 #include "screen/toolkit.h"
@@ -63,50 +62,65 @@ void RunController::stop() {
 void RunController::run() {
     panel_.show_running_buttons();
     if (auto error = setup()) {
-        // A run that cannot start leaves the window as STOP would.
-        stop();
+        // A run that cannot start leaves the window as STOP would; a run that
+        // is going goes on as if RUN had not been pressed.
+        if (!running()) stop();
         panel_.tell_user(*error);
         return;
     }
     stop_requested_ = false;
     // The graph's scale and span are taken once, for the whole run.
     const double peak = largest_of(state_.ampl, state_.vmax, state_.amax);
-    RunStepper stepper(state_);
+    runs_.push_back({RunStepper(state_), peak, 0, std::nullopt});
     panel_.show_run_captions();
     draw_time_axis(panel_.graph(), graph_span(state_));
-    loop(stepper, peak);
+    if (settings_.clock) runs_.back().clock.emplace(*settings_.clock);
+    // During a run, the loop that is going steps the new run from now on.
+    if (runs_.size() == 1) loop();
 }
 
-void RunController::loop(RunStepper& stepper, double peak) {
-    ++depth_;
-    std::optional<RunClock> clock;
-    if (settings_.clock) clock.emplace(*settings_.clock);
-    for (long long n = 1;; ++n) {
+void RunController::loop() {
+    while (!runs_.empty()) {
+        const std::size_t depth = runs_.size();
+        ActiveRun& newest = runs_.back();
+        // A RUN pressed during the wait or the yield puts a newer run on top,
+        // and that one steps first.
+        const auto still_newest = [&] { return runs_.size() == depth; };
         // Pace first, then yield: a frame whose timer fired during the wait is
         // painted now, before this step hands the strip a newer redraw, so the
         // strip is drawn once a frame, not twice.
-        if (clock) clock->keep_pace(stepper.time() + RunStepper::dt);
-        toolkit::yield();
-        const std::optional<Sample> sample = stepper.step(state_, panel_.friction());
-        // The spring and amplitude of now: a nested run may have reloaded them.
-        const std::optional<Placement> shown =
-            sample ? place(*sample, state_.ampl, peak) : std::nullopt;
-        if (!shown) {
-            stop();
-            panel_.tell_user("The run has stopped: " +
-                             QString::fromStdString(motion_lost_text(stepper.time())));
-            break;
-        }
-        panel_.strip().redraw_later([px = shown->ball](Surface& s) { draw_strip(s, px, 0); });
-        if (stop_requested_) break;
-
-        stepper.finish(state_);
-        if (sample->turning) mark_turning_point(panel_.graph(), sample->t);
-        plot_traces(panel_.graph(), shown->traces);
-        panel_.show_values(*sample);
-        if (settings_.after_iteration) settings_.after_iteration(n);
+        if (newest.clock) newest.clock->keep_pace(newest.stepper.time() + RunStepper::dt);
+        if (still_newest()) toolkit::yield();
+        // By its place: a run started while the user is told why this one
+        // ended stays.
+        if (still_newest() && !iterate(newest))
+            runs_.erase(runs_.begin() + std::ptrdiff_t(depth - 1));
     }
-    --depth_;
+}
+
+bool RunController::iterate(ActiveRun& run) {
+    const std::optional<Sample> sample = run.stepper.step(state_, panel_.friction());
+    // The spring and amplitude of now: a newer run may have reloaded them.
+    const std::optional<Placement> shown =
+        sample ? place(*sample, state_.ampl, run.peak) : std::nullopt;
+    if (!shown) {
+        stop();
+        panel_.tell_user("The run has stopped: " +
+                         QString::fromStdString(motion_lost_text(run.stepper.time())));
+        return false;
+    }
+    panel_.strip().redraw_later([px = shown->ball](Surface& s) { draw_strip(s, px, 0); });
+    // A stopped run ends once its ball has moved this last time.
+    if (stop_requested_) return false;
+
+    run.stepper.finish(state_);
+    if (sample->turning) mark_turning_point(panel_.graph(), sample->t);
+    plot_traces(panel_.graph(), shown->traces);
+    panel_.show_values(*sample);
+    ++run.iterations;
+    // Last, as the watcher may press RUN and put a newer run on top of this one.
+    if (settings_.after_iteration) settings_.after_iteration(run.iterations);
+    return true;
 }
 
 } // namespace vibrano

@@ -1,20 +1,25 @@
 #pragma once
 #include "model/parameters.h"
+#include "model/run_stepper.h"
 #include "model/state.h"
+#include "screen/run_clock.h"
 #include "screen/window_settings.h"
 
 #include <QString>
 
+#include <deque>
 #include <optional>
 
 namespace vibrano {
 
 class RunPanel;
-class RunStepper;
 
-// RUN, STOP and RESET. A run loops inside RUN's click handler and yields to
-// the window once per iteration, so STOP (and another RUN, which starts a run
-// nested inside this one) are handled between two steps.
+// RUN, STOP and RESET. Runs step inside the click handler of the RUN that
+// started the first of them, yielding to the window once per iteration, so
+// that STOP and another RUN are handled between two steps. A RUN pressed
+// during a run restarts: its run goes on top of the running ones and is the
+// one that steps. One STOP ends them all: the newest first, then each older
+// one after one more step of its own motion, down to the oldest.
 class RunController {
 public:
     RunController(RunPanel& panel, OscillatorState& state, RunSettings settings);
@@ -23,23 +28,38 @@ public:
     void stop();
     void reset();
 
-    bool running() const { return depth_ > 0; }
+    bool running() const { return !runs_.empty(); }
     // Whether STOP has been pressed since the last run started.
     bool stop_requested() const { return stop_requested_; }
 
 private:
+    // What a run keeps from one iteration to the next. Runs that a newer one
+    // has interrupted wait here instead of on the C++ stack, so that a RUN
+    // pressed during a run costs one of these and no deeper call.
+    struct ActiveRun {
+        RunStepper stepper;
+        double peak;              // the graph's scale, taken once for the whole run
+        long long iterations = 0; // finished ones
+        std::optional<RunClock> clock;
+    };
+
     // Loads the parameters, clears the values, shows the start position and
     // empties the graph. Refused parameters change nothing and are reported;
     // a step too coarse for the spring is told once per parameter set.
     std::optional<QString> setup();
-    void loop(RunStepper& stepper, double peak);
+    // Steps the newest run until no run is left.
+    void loop();
+    // One iteration of `run`; false once the run has ended.
+    bool iterate(ActiveRun& run);
 
     RunPanel& panel_;
     OscillatorState& state_;
     RunSettings settings_;
     CoarseStepNotice coarse_step_notice_;
     bool stop_requested_ = false;
-    int depth_ = 0;
+    // The newest last. A deque: a run keeps its place in memory while newer
+    // ones are pushed during its yield or its wait.
+    std::deque<ActiveRun> runs_;
 };
 
 } // namespace vibrano

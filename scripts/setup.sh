@@ -6,8 +6,9 @@ set -euo pipefail
 
 packages=(
   cmake ninja-build g++ pkg-config
+  clang-14 libclang-rt-14-dev
   qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev libfmt-dev
-  xvfb xauth xdotool x11-utils
+  xvfb xauth xdotool x11-utils x11-apps
   qt6-wayland weston # the window on Wayland natively; a headless compositor for its test
   fonts-urw-base35 fonts-liberation2 fontconfig
   python3 locales

@@ -3,10 +3,14 @@
 
 Starts the real binary on a private Xvfb server in a fresh working directory
 and drives it with mouse clicks as a user would: RESET, SAVE (disabled by
-RESET), RUN, about two seconds of running, STOP, SAVE, REPORT, QUIT. Checks
-that only the second SAVE writes Graph.bmp, with the graph's size and the
-traces' colours, that REPORT opens the "REPORT" window, and that QUIT ends the
-program with exit code 0.
+RESET), RUN, about two seconds of running, STOP, SAVE, then RUN pressed
+thousands of times in a row and one STOP, REPORT, QUIT. Checks that only the
+second SAVE writes Graph.bmp, with the graph's size and the traces' colours,
+that the program lives through the presses, that REPORT opens the "REPORT"
+window once the runs have ended, and that QUIT ends the program with exit
+code 0. On a failure it saves a screenshot (xwd, from x11-apps) and shows the
+program's own stdout and stderr. The server is ended with SIGTERM and its
+socket and lock file are removed if it left them.
 
 usage: user_session.py VIBRANO_BINARY [DIRECTORY_FOR_FAILURE_SCREENSHOT]
 """
@@ -22,7 +26,7 @@ import tempfile
 import time
 from pathlib import Path
 
-from window_session import DPI, Failure, die_with_parent, panel_at, pixels, wait_for
+from window_session import DPI, Failure, die_with_parent, end, panel_at, pixels, wait_for
 
 SCREEN_SIZE = (1280, 1024)
 
@@ -46,6 +50,9 @@ GRAPH_COLOURS = {"red x trace": RED, "blue v trace": BLUE, "black acceleration t
 
 WINDOW_TIMEOUT = 20  # seconds; only to keep a broken run from hanging
 ACTION_TIMEOUT = 10
+# Each press of RUN during a run restarts it; this many once overflowed the stack.
+RESTARTS = 2500
+RESTARTS_TIMEOUT = 60
 
 
 def button_centres(window_x, window_y, window_width, window_height):
@@ -76,7 +83,20 @@ def start_xvfb(log):
             number += chunk
     finally:
         os.close(read_end)
-    return server, ":" + number.decode().strip()
+    return server, int(number.decode().strip())
+
+
+def remove_server_files(number, pid):
+    """Removes the socket and lock file of display `number` if its server (pid) left them."""
+    lock = Path(f"/tmp/.X{number}-lock")
+    try:
+        owner = int(lock.read_text().strip())
+    except (OSError, ValueError):
+        owner = None
+    if owner not in (None, pid):
+        return  # another server has taken the number since
+    for path in (Path(f"/tmp/.X11-unix/X{number}"), lock):
+        path.unlink(missing_ok=True)
 
 
 class Session:
@@ -86,54 +106,66 @@ class Session:
         self.workdir = scratch / "work"
         self.workdir.mkdir()
         self.xvfb = None
+        self.display_number = None
         self.program = None
         self.env = None
-        self.program_log = scratch / "vibrano.log"
+        self.program_logs = {"stdout": scratch / "vibrano.stdout",
+                             "stderr": scratch / "vibrano.stderr"}
 
-    def xdotool(self, *args):
+    def xdotool(self, *args, timeout=ACTION_TIMEOUT):
         return subprocess.run(["xdotool", *args], env=self.env, capture_output=True, text=True,
-                              timeout=ACTION_TIMEOUT)
+                              timeout=timeout)
 
     def windows(self, *search):
         found = self.xdotool("search", "--onlyvisible", *search)
         return found.stdout.split() if found.returncode == 0 else []
 
     def program_output(self):
-        try:
-            return self.program_log.read_text(errors="replace").strip()
-        except OSError:
-            return ""
+        """The program's own stdout and stderr, each under its name."""
+        shown = []
+        for name, path in self.program_logs.items():
+            try:
+                text = path.read_text(errors="replace").strip()
+            except OSError:
+                text = ""
+            shown.append(f"vibrano's {name}:\n{text}" if text else f"vibrano's {name}: (empty)")
+        return "\n".join(shown)
 
     def ensure_running(self):
         code = self.program.poll()
         if code is not None:
             raise Failure(f"vibrano ended unexpectedly with exit code {code}")
 
-    def click(self, name, at):
+    def click(self, name, at, times=1):
         self.ensure_running()
         x, y = at[name]
-        done = self.xdotool("mousemove", str(x), str(y), "click", "1")
+        done = self.xdotool("mousemove", str(x), str(y),
+                            "click", "--repeat", str(times), "--delay", "1", "1",
+                            timeout=ACTION_TIMEOUT if times == 1 else RESTARTS_TIMEOUT)
         if done.returncode != 0:
             raise Failure(f"xdotool could not click {name} at ({x}, {y}): {done.stderr.strip()}")
 
     def start(self):
         server_log = open(self.scratch / "xvfb.log", "wb")
-        self.xvfb, display = start_xvfb(server_log)
+        self.xvfb, self.display_number = start_xvfb(server_log)
         runtime = self.scratch / "runtime"
         runtime.mkdir(mode=0o700)
         self.env = {k: v for k, v in os.environ.items()
                     if not k.startswith("QT_") and k not in ("WAYLAND_DISPLAY", "XAUTHORITY")}
-        self.env.update(DISPLAY=display, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=str(runtime))
-        with open(self.program_log, "wb") as log:
+        self.env.update(DISPLAY=f":{self.display_number}", QT_QPA_PLATFORM="xcb",
+                        XDG_RUNTIME_DIR=str(runtime))
+        with open(self.program_logs["stdout"], "wb") as out, \
+                open(self.program_logs["stderr"], "wb") as err:
             self.program = subprocess.Popen(
                 [self.binary], cwd=self.workdir, env=self.env, stdin=subprocess.DEVNULL,
-                stdout=log, stderr=subprocess.STDOUT, preexec_fn=die_with_parent)
+                stdout=out, stderr=err, preexec_fn=die_with_parent)
 
     def stop(self):
-        for process in (self.program, self.xvfb):
-            if process and process.poll() is None:
-                process.kill()
-                process.wait(timeout=ACTION_TIMEOUT)
+        """Ends the program, then the server; safe to call more than once."""
+        end(self.program)
+        end(self.xvfb)
+        if self.xvfb:
+            remove_server_files(self.display_number, self.xvfb.pid)
 
     def screenshot(self, directory):
         if not (self.xvfb and self.xvfb.poll() is None and directory):
@@ -170,9 +202,14 @@ class Session:
                  self.ensure_running)
         check_graph(graph_file)
 
-        self.click("REPORT", at)
-        wait_for('a window titled "REPORT" appearing after REPORT', ACTION_TIMEOUT,
-                 lambda: self.windows("--name", "^REPORT$"), self.ensure_running)
+        self.click("RUN", at, times=RESTARTS)
+        self.click("STOP", at)
+        # REPORT takes clicks again once every run has ended.
+        def report_window():
+            self.click("REPORT", at)
+            return self.windows("--name", "^REPORT$")
+        wait_for('a window titled "REPORT" appearing after REPORT', RESTARTS_TIMEOUT,
+                 report_window, self.ensure_running)
 
         self.click("QUIT", at)
         try:
@@ -248,14 +285,13 @@ def main():
         except (Failure, OSError, subprocess.SubprocessError) as problem:
             print(f"FAIL: {problem}", file=sys.stderr)
             session.screenshot(screenshot_dir)
-            output = session.program_output()
-            if output:
-                print("vibrano's output:\n" + output, file=sys.stderr)
+            session.stop()  # first, so that whatever it prints at its end is shown too
+            print(session.program_output(), file=sys.stderr)
             return 1
         finally:
             session.stop()
-    print("PASS: RESET, SAVE (refused), RUN, STOP, SAVE (Graph.bmp checked), REPORT and QUIT "
-          "work on a real X server")
+    print(f"PASS: RESET, SAVE (refused), RUN, STOP, SAVE (Graph.bmp checked), RUN {RESTARTS} "
+          "times and STOP, REPORT and QUIT work on a real X server")
     return 0
 
 

@@ -16,6 +16,7 @@ usage: wayland_cover.py VIBRANO_BINARY
 
 import os
 import shutil
+import signal
 import struct
 import subprocess
 import sys
@@ -24,8 +25,8 @@ import time
 import zlib
 from pathlib import Path
 
-from window_session import (PANEL_GREY, PANEL_SIZE, Failure, die_with_parent, panel_at, pixels,
-                            wait_for)
+from window_session import (PANEL_GREY, PANEL_SIZE, Failure, die_with_parent, end, panel_at,
+                            pixels, wait_for)
 
 SKIPPED = 77
 OUTPUT_SIZE = (1024, 768)
@@ -161,21 +162,11 @@ def start_weston(scratch, runtime):
     deadline = time.monotonic() + START_TIMEOUT
     while not (runtime / SOCKET).exists():
         if server.poll() is not None or time.monotonic() > deadline:
-            stop(server)
+            end(server)
             tail = (scratch / "weston.log").read_text(errors="replace").strip().splitlines()[-8:]
             raise CannotStart("Weston did not open its socket:\n" + "\n".join(tail))
         time.sleep(0.05)
     return server
-
-
-def stop(process):
-    if process and process.poll() is None:
-        process.terminate()
-        try:
-            process.wait(timeout=5)
-        except subprocess.TimeoutExpired:
-            process.kill()
-            process.wait()
 
 
 def play(binary, scratch):
@@ -217,8 +208,8 @@ def play(binary, scratch):
         except Failure as problem:
             raise Failure(f"{problem}; last seen: {verdicts[-1] if verdicts else 'nothing'}")
     finally:
-        stop(program)
-        stop(server)
+        end(program)
+        end(server)
 
 
 def main():
@@ -226,6 +217,11 @@ def main():
         print(__doc__.strip().splitlines()[-1], file=sys.stderr)
         return 2
     binary = os.path.abspath(sys.argv[1])
+
+    def terminate(signum, _frame):  # a test timeout: Weston and the program are ended first
+        raise Failure(f"interrupted by signal {signum}")
+    signal.signal(signal.SIGTERM, terminate)
+
     with tempfile.TemporaryDirectory(prefix="vibrano-wayland-") as scratch:
         try:
             play(binary, Path(scratch))

@@ -4,6 +4,7 @@ program) and waits for."""
 
 import ctypes
 import signal
+import subprocess
 import time
 
 DPI = 96  # the servers are started with this resolution; Qt lays out in it
@@ -51,6 +52,18 @@ def wait_for(what, timeout, probe, still_alive=None):
 
 def die_with_parent():
     # Runs in the child before exec: if the test is killed (a test timeout),
-    # the server and the program go with it.
+    # the server and the program go with it, the server still cleaning up.
     PR_SET_PDEATHSIG = 1
-    ctypes.CDLL(None).prctl(PR_SET_PDEATHSIG, signal.SIGKILL)
+    ctypes.CDLL(None).prctl(PR_SET_PDEATHSIG, signal.SIGTERM)
+
+
+def end(process, timeout=10):
+    """Ends a process with SIGTERM and waits for it; SIGKILL only if it ignores that."""
+    if process is None or process.poll() is not None:
+        return
+    process.terminate()
+    try:
+        process.wait(timeout=timeout)
+    except subprocess.TimeoutExpired:
+        process.kill()
+        process.wait()

@@ -4,7 +4,9 @@
 #include "window_test.h"
 
 #include <QAbstractItemView>
+#include <QClipboard>
 #include <QLineEdit>
+#include <QWheelEvent>
 
 namespace vibrano::test {
 namespace {
@@ -30,6 +32,13 @@ protected:
     }
     // A key as the user types it: to whichever control has the focus.
     void type(char c) { QTest::keyClick(focus(), c); }
+    // The user turns the mouse wheel over the list: a notch is 120, negative downwards.
+    void turn_wheel(int delta) {
+        const QPoint at = friction_list->rect().center();
+        QWheelEvent wheel(at, friction_list->mapToGlobal(at), QPoint(), QPoint(0, delta),
+                          Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+        QApplication::sendEvent(friction_list, &wheel);
+    }
 };
 
 TEST_F(Selector, NoChoiceBeforeTheUserMakesOne) {
@@ -90,6 +99,80 @@ TEST_F(Selector, TypingDuringARunLeavesTheFocusInTheList) {
     EXPECT_EQ(focus_after_typing, friction_list) << "RESET is disabled during a run";
     EXPECT_EQ(index_after_typing, -1);
     EXPECT_TRUE(friction_list->currentText().endsWith("x"));
+}
+
+TEST_F(Selector, AnItemsTextTypedOrPastedStaysTypedWhenTheEditEnds) {
+    // During a run the focus stays in the list, so that Return, Enter and the
+    // focus leaving reach the edit box with the item's text in it.
+    struct Case {
+        const char* how;
+        const char* text;
+        bool pasted;
+        std::function<void()> end_edit;
+    };
+    const Case cases[] = {
+        {"typed, Return", "friction high", false,
+         [this] { QTest::keyClick(focus(), Qt::Key_Return); }},
+        {"typed, Enter", "friction low", false,
+         [this] { QTest::keyClick(focus(), Qt::Key_Enter, Qt::KeypadModifier); }},
+        {"pasted, Return", "friction moderate", true,
+         [this] { QTest::keyClick(focus(), Qt::Key_Return); }},
+        {"typed, a click into the mass field", "friction high", false,
+         [this] { QTest::mouseClick(fields[0], Qt::LeftButton); }},
+        {"pasted, Tab", "friction low", true, [this] { QTest::keyClick(focus(), Qt::Key_Tab); }},
+    };
+    for (const Case& c : cases) {
+        int index_after = 0;
+        QString text_after;
+        Friction friction_after = Friction::high;
+        run_for(20, [&](int n) {
+            if (n != 10) return;
+            click_into_selector();
+            friction_list->lineEdit()->selectAll();
+            if (c.pasted) {
+                QApplication::clipboard()->setText(c.text);
+                QTest::keyClick(focus(), Qt::Key_V, Qt::ControlModifier);
+            } else {
+                QTest::keyClicks(focus(), c.text);
+            }
+            c.end_edit();
+            index_after = friction_list->chosen_index();
+            text_after = friction_list->currentText();
+            friction_after = friction_list->friction();
+        });
+        EXPECT_EQ(index_after, -1) << c.how;
+        EXPECT_EQ(text_after, QString(c.text)) << c.how;
+        EXPECT_TRUE(friction_after == Friction::none) << c.how;
+        EXPECT_EQ(friction_list->chosen_index(), -1) << c.how << ", after the run";
+    }
+    click(report_button);
+    EXPECT_FALSE(report_text("equation").isEmpty()) << "the undamped motion's equation";
+}
+
+TEST_F(Selector, AfterAnItemsTextWasTypedTheListStillChooses) {
+    struct Case {
+        const char* how;
+        std::function<void()> choose;
+        int chosen;
+    };
+    const Case cases[] = {
+        {"arrow down", [this] { QTest::keyClick(friction_list, Qt::Key_Down); }, 1},
+        {"wheel down", [this] { turn_wheel(-120); }, 1},
+        {"popup", [this] { pick_from_list(2); }, 2},
+    };
+    for (const Case& c : cases) {
+        friction_list->setCurrentIndex(0);
+        click_into_selector();
+        friction_list->lineEdit()->selectAll();
+        QTest::keyClicks(focus(), "friction high"); // the focus goes to RESET
+        click_into_selector();
+        QTest::keyClick(focus(), Qt::Key_Return);
+        ASSERT_EQ(friction_list->chosen_index(), -1) << c.how;
+
+        c.choose();
+        EXPECT_EQ(friction_list->chosen_index(), c.chosen) << c.how;
+        EXPECT_EQ(friction_list->currentText(), friction_list->itemText(c.chosen)) << c.how;
+    }
 }
 
 TEST_F(Selector, AChoiceDampsFromTheNextStepOn) {

@@ -1,12 +1,17 @@
 // SAVE: Graph.bmp in the working directory, read back as an image; a write
-// that fails leaves the earlier file whole and tells the user.
+// that fails leaves the earlier file whole and tells the user the folder and
+// the reason.
 #include "window_test.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
+#include <cerrno>
 #include <csignal>
+#include <cstring>
+#include <sys/mount.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
@@ -76,31 +81,74 @@ TEST_F(Save, StopAfterResetEnablesSaveOfAnAllWhiteGraph) {
     EXPECT_EQ(count_colour(written, white), written.width() * written.height());
 }
 
-// A write that fails, three ways. As root, permissions do not stop writes, so
-// the read-only folder is skipped there; a file size limit stops root too.
-enum class Failure { ReadOnlyFolder, FileSizeLimit, FolderInTheWay };
+// A write that fails, five ways. As root, permissions do not stop writes, so
+// the read-only folder is skipped there; a file size limit stops root too. A
+// full disk is a small file system of its own, where the system lets this
+// program mount one.
+enum class Failure { ReadOnlyFolder, FileSizeLimit, FolderInTheWay, FullDisk, DeletedFolder };
 
 const char* name_of(Failure f) {
     switch (f) {
     case Failure::ReadOnlyFolder: return "ReadOnlyFolder";
     case Failure::FileSizeLimit: return "FileSizeLimit";
-    default: return "FolderInTheWay";
+    case Failure::FolderInTheWay: return "FolderInTheWay";
+    case Failure::FullDisk: return "FullDisk";
+    default: return "DeletedFolder";
     }
 }
 void PrintTo(Failure f, std::ostream* os) { *os << name_of(f); }
 
-class SaveFails : public Save, public ::testing::WithParamInterface<Failure> {};
+// What the user is told the reason is: the system's own words where it has them.
+QString reason_of(Failure f) {
+    const auto system = [](int error) { return QString::fromLocal8Bit(std::strerror(error)); };
+    switch (f) {
+    case Failure::ReadOnlyFolder: return system(EACCES);
+    case Failure::FileSizeLimit: return system(EFBIG);
+    case Failure::FolderInTheWay: return "refers to a directory";
+    case Failure::FullDisk: return system(ENOSPC);
+    default: return system(ENOENT);
+    }
+}
+
+class SaveFails : public Save, public ::testing::WithParamInterface<Failure> {
+protected:
+    void TearDown() override {
+        QDir::setCurrent(previous);
+        if (mounted) umount2(folder.path().toLocal8Bit().constData(), MNT_DETACH);
+        Save::TearDown();
+    }
+
+    // Puts a file system of `bytes` over the folder and works in it; false
+    // where the system does not let this program mount one.
+    bool mount_small_disk(qint64 bytes) {
+        const QByteArray options = "size=" + QByteArray::number(bytes);
+        mounted = mount("tmpfs", folder.path().toLocal8Bit().constData(), "tmpfs", 0,
+                        options.constData()) == 0;
+        return mounted && QDir::setCurrent(folder.path());
+    }
+
+    bool mounted = false;
+};
 
 TEST_P(SaveFails, KeepsTheEarlierFileAndNamesIt) {
     const Failure failure = GetParam();
     if (failure == Failure::ReadOnlyFolder && geteuid() == 0)
         GTEST_SKIP() << "permissions do not stop root from writing";
 
+    QString working = QFileInfo(folder.path()).canonicalFilePath();
     if (failure == Failure::FolderInTheWay) {
         ASSERT_TRUE(QDir(folder.path()).mkpath("Graph.bmp"));
         QFile inside(folder.filePath("Graph.bmp/keep"));
         ASSERT_TRUE(inside.open(QIODevice::WriteOnly));
         inside.write("kept");
+    } else if (failure == Failure::FullDisk) {
+        click(save_button); // how large a bitmap is
+        const qint64 bitmap = saved_bytes().size();
+        ASSERT_GT(bitmap, 0);
+        // Room for the earlier file and half another.
+        if (!mount_small_disk(bitmap * 3 / 2))
+            GTEST_SKIP() << "this program may not mount a small file system here";
+        click(save_button); // an earlier file on the small disk
     } else {
         click(save_button); // an earlier file: the white graph with its axis
     }
@@ -118,6 +166,13 @@ TEST_P(SaveFails, KeepsTheEarlierFileAndNamesIt) {
         small.rlim_cur = 4096; // far below the bitmap's size
         ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
     }
+    if (failure == Failure::DeletedFolder) {
+        // The program works in a folder of its own, which is then deleted.
+        ASSERT_TRUE(QDir(folder.path()).mkdir("gone"));
+        ASSERT_TRUE(QDir::setCurrent(folder.filePath("gone")));
+        ASSERT_TRUE(QDir(folder.path()).rmdir("gone"));
+        working += "/gone";
+    }
 
     click(save_button);
 
@@ -127,6 +182,8 @@ TEST_P(SaveFails, KeepsTheEarlierFileAndNamesIt) {
 
     ASSERT_EQ(told.size(), 1);
     EXPECT_TRUE(told[0].contains("Graph.bmp")) << told[0].toStdString();
+    EXPECT_TRUE(told[0].contains(" in " + working + ":\n")) << told[0].toStdString();
+    EXPECT_TRUE(told[0].contains(reason_of(failure))) << told[0].toStdString();
     if (failure == Failure::FolderInTheWay) {
         QFile inside(folder.filePath("Graph.bmp/keep"));
         ASSERT_TRUE(inside.open(QIODevice::ReadOnly));
@@ -140,7 +197,8 @@ TEST_P(SaveFails, KeepsTheEarlierFileAndNamesIt) {
 
 INSTANTIATE_TEST_SUITE_P(Ways, SaveFails,
                          ::testing::Values(Failure::ReadOnlyFolder, Failure::FileSizeLimit,
-                                           Failure::FolderInTheWay),
+                                           Failure::FolderInTheWay, Failure::FullDisk,
+                                           Failure::DeletedFolder),
                          [](const auto& info) { return std::string(name_of(info.param)); });
 
 } // namespace

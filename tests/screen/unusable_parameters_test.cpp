@@ -88,6 +88,42 @@ TEST_F(UnusableParameters, TheMessageQuotesWhatWasTypedInShort) {
                            "\" reads as 0; the mass must not be 0.");
 }
 
+TEST_F(UnusableParameters, RefusedRunDuringARunLetsTheRunGoOn) {
+    // Mass "0" and RUN at the end of iteration 100: the user is told, and the
+    // run goes on with its own values to STOP at the end of iteration 300.
+    constexpr int refused_at = 100, stop_after = 300;
+    const OscillatorState loaded_state = loaded(start_texts);
+    bool running_after = false, stop_requested_after = true;
+    std::vector<bool> enabled_after; // RUN, STOP, RESET, QUIT, SAVE, REPORT
+    QWidget* focus_after = nullptr;
+    int last_iteration = 0;
+    run_for(stop_after, [&](int n) {
+        last_iteration = n;
+        if (n != refused_at) return;
+        set_fields({"0", "3", "1", "0"});
+        click(run_button);
+        running_after = form->runs().running();
+        stop_requested_after = form->runs().stop_requested();
+        for (QPushButton* b :
+             {run_button, stop_button, reset_button, quit_button, save_button, report_button})
+            enabled_after.push_back(b->isEnabled());
+        focus_after = focus();
+    });
+
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].contains("Mass [kg]")) << told[0].toStdString();
+    EXPECT_TRUE(running_after);
+    EXPECT_FALSE(stop_requested_after);
+    EXPECT_EQ(enabled_after, (std::vector<bool>{true, true, false, false, false, false}))
+        << "the buttons as during a run";
+    EXPECT_EQ(focus_after, stop_button);
+
+    EXPECT_EQ(last_iteration, stop_after);
+    EXPECT_EQ(form->state().mass, loaded_state.mass);
+    EXPECT_EQ(time_value->text(), QString("t [s]  0.6"));
+    EXPECT_EQ(strip().image(), strip_with_ball_at(position_after(start_texts, stop_after + 1)));
+}
+
 TEST_F(UnusableParameters, AMassAtRestStaysAtTheCentreWithFlatTraces) {
     set_fields({"5", "3", "0", "0"});
     run_for(400);

@@ -1,0 +1,27 @@
+#include "screen/working_folder.h"
+
+#include <array>
+#include <cerrno>
+#include <climits>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <unistd.h>
+
+namespace vibrano {
+
+WorkingFolder working_folder() {
+    const std::unique_ptr<char, decltype(&std::free)> path(::getcwd(nullptr, 0), &std::free);
+    if (path) return {QString::fromLocal8Bit(path.get()), {}};
+    const QString problem = QString::fromLocal8Bit(std::strerror(errno));
+
+    // Linux names a deleted working folder "<path> (deleted)".
+    std::array<char, PATH_MAX> link{};
+    const ssize_t length = ::readlink("/proc/self/cwd", link.data(), link.size());
+    QString name = length > 0 ? QString::fromLocal8Bit(link.data(), length) : QString();
+    const QString deleted = " (deleted)";
+    if (name.endsWith(deleted)) name.chop(deleted.size());
+    return {name, problem};
+}
+
+} // namespace vibrano
