@@ -17,6 +17,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QResizeEvent>
 #include <QScreen>
 
 namespace vibrano {
@@ -93,7 +94,9 @@ MainWindow::MainWindow(WindowSettings settings)
       tell_user_(std::move(settings.tell_user)) {
     if (!tell_user_)
         tell_user_ = [this](const QString& text) { QMessageBox::warning(this, "VIBRANO", text); };
-    build();
+    // Without a title, Qt names the window after the application.
+    setWindowTitle("VIBRANO");
+    build(settings.preset);
     runs_ = std::make_unique<RunController>(*this, state_, std::move(settings.runs));
     connect(run_button_, &QPushButton::clicked, this, [this] { runs_->run(); });
     connect(stop_button_, &QPushButton::clicked, this, [this] { runs_->stop(); });
@@ -103,13 +106,14 @@ MainWindow::MainWindow(WindowSettings settings)
 
 MainWindow::~MainWindow() { delete report_.data(); }
 
-void MainWindow::build() {
+void MainWindow::build(const Preset& preset) {
     setFont(bookman(14.25));
     paint_background(this, palette().color(QPalette::Button));
     resize(pixel_size(this, 11880, 8490));
 
     label(this, "title", "VIBRANO", 240, 0, 5055, 495);
     panel_ = panel(this, panel_grey);
+    panel_->setObjectName("panel");
     place(panel_, 240, 600, panel_width, panel_height);
 
     strip_ = new SurfaceView(pixel_size(this, strip_width_twips, strip_height_twips),
@@ -132,9 +136,8 @@ void MainWindow::build() {
     label(controls, "velocity_caption", "vo [m/s]", 120, 1200, 1215, 300);
     const char* names[4] = {"mass_field", "stiffness_field", "displacement_field",
                             "velocity_field"};
-    const char* starts[4] = {"5", "3", "1", "0"};
     for (std::size_t i = 0; i < 4; ++i) {
-        parameter_fields_[i] = new QLineEdit(starts[i], controls);
+        parameter_fields_[i] = new QLineEdit(QString::fromStdString(preset.texts[i]), controls);
         parameter_fields_[i]->setObjectName(names[i]);
         parameter_fields_[i]->setFont(bookman(12));
         place(parameter_fields_[i], 1680, 120 + 360 * int(i), 975, 315);
@@ -143,6 +146,13 @@ void MainWindow::build() {
     friction_list_->setObjectName("friction_list");
     friction_list_->setFont(bookman(12));
     place(friction_list_, 120, 1560, 2775, 405);
+    if (preset.friction) {
+        // Chosen as the user chooses an item from the list, whose index is
+        // the level's.
+        const int item = static_cast<int>(*preset.friction);
+        friction_list_->setCurrentIndex(item);
+        emit friction_list_->activated(item);
+    }
 
     x_caption_ = caption_label(controls, "x_caption", "x [m] =", 120, QColor(255, 0, 0));
     v_caption_ = caption_label(controls, "v_caption", "v [m/s] =", 720, QColor(0, 0, 255));
@@ -192,14 +202,21 @@ void MainWindow::build() {
 }
 
 void MainWindow::cover_screen() {
-    // The window covers the screen; the panel is centred across, with half as
-    // much room above it as below.
-    const QRect screen_area = screen()->geometry();
-    setGeometry(screen_area);
-    const int width = toolkit::pixels_to_twips(screen_area.width(), this);
-    const int height = toolkit::pixels_to_twips(screen_area.height(), this);
+    // A Wayland window cannot place itself, and a window manager may keep a
+    // plain one off its panels: the full-screen state covers the screen on
+    // every desktop. The geometry asked for first is only the size to start from.
+    setGeometry(screen()->geometry());
+    setWindowState(windowState() | Qt::WindowFullScreen);
+}
+
+void MainWindow::resizeEvent(QResizeEvent* event) {
+    // The panel is centred across, with half as much room above it as below,
+    // in whatever size the window system has given.
+    const int width = toolkit::pixels_to_twips(event->size().width(), this);
+    const int height = toolkit::pixels_to_twips(event->size().height(), this);
     place(panel_, (width - panel_width) / 2, (height - panel_height) / 3, panel_width,
           panel_height);
+    QWidget::resizeEvent(event);
 }
 
 ReportWindow* MainWindow::report_window() const { return report_; }

@@ -21,10 +21,11 @@ class ReportWindow;
 class RunController;
 class SurfaceView;
 
-// The main window: the strip, the graph, the parameter fields, the friction
-// list, the live values and the six buttons. It owns the oscillator's state
-// for the whole life of the program, handles SAVE, REPORT, QUIT and the
-// friction list's edits, and shows what the run controller asks it to.
+// The main window, titled "VIBRANO" and covering its screen: the strip, the
+// graph, the parameter fields, the friction list, the live values and the six
+// buttons. It owns the oscillator's state for the whole life of the program,
+// handles SAVE, REPORT, QUIT and the friction list's edits, and shows what the
+// run controller asks it to.
 // Every control has an object name by its role ("run_button", "x_value").
 class MainWindow : public QWidget, public RunPanel {
     Q_OBJECT
@@ -51,9 +52,10 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
 private:
-    void build();
+    void build(const Preset& preset);
     void cover_screen();
     void save_clicked();
     void report_clicked();

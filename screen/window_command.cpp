@@ -1,40 +1,78 @@
 #include "screen/window_command.h"
 
+#include "sim/command_options.h"
 #include "vibrano_version.h"
 
+#include <QCommandLineParser>
+
+#include <string>
 #include <string_view>
 
 namespace vibrano {
 namespace {
 
-const char usage[] = "Usage: vibrano [--help] [--version] [Qt options]\n"
-                     "\n"
-                     "Opens the window: a mass on a spring, its displacement, velocity and\n"
-                     "acceleration plotted against time. vibrano-sim runs it without a window.\n"
-                     "\n"
-                     "  --help        print this text\n"
-                     "  --version     print the version\n"
-                     "\n"
-                     "Qt's own options, such as -platform NAME or -display DISPLAY, go to Qt.\n";
+const char synopsis[] = "Usage: vibrano [--mass TEXT] [--k TEXT] [--x0 TEXT] [--v0 TEXT]\n"
+                        "               [--friction none|low|moderate|high] [Qt options]\n"
+                        "\n"
+                        "Opens the window: a mass on a spring, its displacement, velocity and\n"
+                        "acceleration plotted against time. The options fill the parameter fields\n"
+                        "and choose the friction from the list; nothing runs until RUN.\n"
+                        "vibrano-sim runs it without a window.\n"
+                        "\n";
+const char qt_usage[] = "\n"
+                        "Qt's own options, such as -platform NAME or -display DISPLAY, go to Qt.\n";
+
+std::string usage() { return synopsis + std::string(parameter_usage) + answer_usage + qt_usage; }
+
+// Whether Qt has somewhere to draw: a display, or a window system named.
+bool display_named(int argc, const char* const argv[]) {
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        if (!qEnvironmentVariableIsEmpty(variable)) return true;
+    for (int i = 1; i + 1 < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "-platform" || argument == "--platform") return true;
+    }
+    return false;
+}
 
 } // namespace
 
-std::optional<int> answer_without_window(int argc, const char* const argv[], std::FILE* out) {
-    bool help = false, version_asked = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view argument = argv[i];
-        help = help || argument == "--help" || argument == "-h";
-        version_asked = version_asked || argument == "--version";
-    }
+std::optional<int> answer_without_window(int argc, const char* const argv[], std::FILE* out,
+                                         std::FILE* err) {
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+    QCommandLineParser parser;
+    // Qt's options are words after a single dash (-platform, -stylesheet):
+    // read as short options run together, they could spell -h.
+    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    const CommandOptions options(parser);
+    parser.parse(arguments); // Qt's options are unknown here; the second pass judges
     // As in vibrano-sim, help comes before the version.
-    if (help) {
-        std::fputs(usage, out);
+    if (options.asks_help(parser)) {
+        std::fputs(usage().c_str(), out);
         return 0;
     }
-    if (version_asked) {
+    if (options.asks_version(parser)) {
         std::fprintf(out, "vibrano %s\n", version);
         return 0;
     }
+    if (!display_named(argc, argv)) {
+        std::fputs("vibrano: there is no display to open the window on (neither DISPLAY nor "
+                   "WAYLAND_DISPLAY is set); vibrano-sim runs the simulation without one.\n",
+                   err);
+        return 1;
+    }
+    return {};
+}
+
+std::optional<WindowSettings> window_settings(const QStringList& arguments, std::FILE* err) {
+    QCommandLineParser parser;
+    const CommandOptions options(parser);
+    WindowSettings settings;
+    QString problem = parse_strictly(parser, arguments);
+    if (problem.isEmpty()) problem = options.read(parser, settings.preset);
+    if (problem.isEmpty()) return settings;
+    std::fprintf(err, "vibrano: %s\n\n%s", problem.toLocal8Bit().constData(), usage().c_str());
     return {};
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "screen/wall_clock.h"
+#include "sim/preset.h"
 
 #include <QString>
 
@@ -19,6 +20,8 @@ struct RunSettings {
 
 struct WindowSettings {
     RunSettings runs;
+    // What the parameter fields and the friction list show as the window opens.
+    Preset preset;
     // How the user is told of something that went wrong; none: a message box.
     std::function<void(const QString&)> tell_user;
 };

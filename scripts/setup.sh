@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what the build, the tests and scripts/ need (only what is missing;
-# imagemagick is for scripts/make-screenshot) and builds into build/. Sourced
-# by ./run and ./test; quick when everything is in place.
+# imagemagick is for scripts/make-screenshot) and builds into build/ the
+# targets it is given (all: everything). Sourced by ./run and ./test, which
+# name their targets; quick when everything is in place.
 set -euo pipefail
 
 packages=(
@@ -9,6 +10,7 @@ packages=(
   clang-14 libclang-rt-14-dev
   qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev libfmt-dev
   xvfb xauth xdotool x11-utils x11-apps imagemagick
+  qt6-wayland weston # the window on Wayland natively; a headless compositor for its test
   fonts-urw-base35 fonts-liberation2 fontconfig
   python3 locales
   librsvg2-bin desktop-file-utils appstream groff-base dpkg-dev file
@@ -31,4 +33,6 @@ top=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
 if [ ! -f "$top/build/build.ninja" ]; then
   cmake -S "$top" -B "$top/build" -G Ninja -DCMAKE_BUILD_TYPE=Release
 fi
-cmake --build "$top/build"
+targets=("$@")
+((${#targets[@]})) || targets=(all)
+cmake --build "$top/build" --target "${targets[@]}"

@@ -1,6 +1,7 @@
 #include "sim/sim_command.h"
 
 #include "model/oscillator.h"
+#include "sim/command_options.h"
 #include "sim/csv_writer.h"
 #include "sim/rounded_number.h"
 #include "sim/run_length.h"
@@ -20,18 +21,13 @@ namespace {
 constexpr std::uint64_t longest_default_run = 100'000'000; // iterations: 200,000 s simulated
 
 struct SimOptions {
-    std::array<std::string, 4> texts{"5", "3", "1", "0"}; // the window's start values
+    std::array<std::string, 4> texts; // mass, k, xo, vo, as in the window's fields
     Friction friction = Friction::none;
     std::optional<std::uint64_t> steps; // none: until t reaches the graph span
     std::uint64_t every = 1;
     std::optional<int> digits; // none: exact
     bool report = false;
 };
-
-// A command-line text quoted as the window quotes a field's text.
-QString quoted_argument(const QString& text) {
-    return QString::fromStdString(quote_typed(text.toStdString()));
-}
 
 std::optional<std::uint64_t> count(const QString& text, std::uint64_t least) {
     const std::string s = text.toStdString();
@@ -41,7 +37,7 @@ std::optional<std::uint64_t> count(const QString& text, std::uint64_t least) {
     return n;
 }
 
-const char usage[] =
+const char synopsis[] =
     "Usage: vibrano-sim [--mass TEXT] [--k TEXT] [--x0 TEXT] [--v0 TEXT]\n"
     "                   [--friction none|low|moderate|high] [--steps N] [--every N]\n"
     "                   [--digits N] [--report]\n"
@@ -50,12 +46,8 @@ const char usage[] =
     "and prints it as CSV: the header t,x,v,a,turning (s, m, m/s, m/s^2, 0 or 1),\n"
     "a row of the start values at t = 0 (turning 0), then one row per iteration.\n"
     "The numbers are exact: the shortest digits that read back to the same double.\n"
-    "\n"
-    "  --mass TEXT   Mass [kg], read as the window reads its fields (default 5)\n"
-    "  --k TEXT      Spring constant k [N/m] (default 3)\n"
-    "  --x0 TEXT     Initial displacement xo [m] (default 1)\n"
-    "  --v0 TEXT     Initial velocity vo [m/s] (default 0)\n"
-    "  --friction L  none, low, moderate or high (default none)\n"
+    "\n";
+const char run_length_usage[] =
     "  --steps N     iterations of 0.002 s to run, 0 to 18446744073709551615\n"
     "                (default: until t reaches the graph span)\n"
     "  --every N     write only iterations N, 2N, 3N, ... after the t = 0 row\n"
@@ -64,37 +56,27 @@ const char usage[] =
     "                as C's printf \"%.Ng\" writes it (0.25, 1.5e-05, 2e+06) but\n"
     "                always with a period (default: exact)\n"
     "  --report      print the report after the run instead of the CSV; the closed\n"
-    "                form x(t) comes only without friction\n"
-    "  --help        print this text\n"
-    "  --version     print the version\n";
+    "                form x(t) comes only without friction\n";
+
+// The usage text, with the lines of the options both programs take.
+std::string usage() {
+    return synopsis + std::string(parameter_usage) + run_length_usage + answer_usage;
+}
 
 // Fills `options`, or returns the reason the command line is not one.
-QString parse(const QStringList& arguments, QCommandLineParser& parser, SimOptions& options) {
-    // The usage text above is written out by hand; the parser only reads.
-    const QCommandLineOption mass("mass", {}, "TEXT"), k("k", {}, "TEXT"), x0("x0", {}, "TEXT"),
-        v0("v0", {}, "TEXT"), friction("friction", {}, "L"), steps("steps", {}, "N"),
-        every("every", {}, "N"), digits("digits", {}, "N"), report("report", {}),
-        help({"h", "help"}, {}), version("version", {});
-    parser.addOptions({mass, k, x0, v0, friction, steps, every, digits, report, help, version});
+QString parse(const QStringList& arguments, QCommandLineParser& parser,
+              const CommandOptions& shared, SimOptions& options) {
+    const QCommandLineOption steps("steps", {}, "N"), every("every", {}, "N"),
+        digits("digits", {}, "N"), report("report", {});
+    parser.addOptions({steps, every, digits, report});
 
-    if (!parser.parse(arguments)) {
-        // Qt's own text would echo an unknown option whole, however long.
-        const QStringList unknown = parser.unknownOptionNames();
-        return unknown.isEmpty() ? parser.errorText()
-                                 : "Unknown option: " + quoted_argument(unknown.first());
-    }
-    if (!parser.positionalArguments().isEmpty())
-        return "Unexpected argument: " + quoted_argument(parser.positionalArguments().first());
-    if (parser.isSet("help") || parser.isSet("version")) return {};
+    if (QString problem = parse_strictly(parser, arguments); !problem.isEmpty()) return problem;
+    if (shared.asks_help(parser) || shared.asks_version(parser)) return {};
 
-    const QCommandLineOption* fields[4] = {&mass, &k, &x0, &v0};
-    for (int f = 0; f < 4; ++f)
-        if (parser.isSet(*fields[f])) options.texts[f] = parser.value(*fields[f]).toStdString();
-    if (parser.isSet(friction)) {
-        auto level = friction_named(parser.value(friction).toStdString());
-        if (!level) return "Unknown friction level: " + quoted_argument(parser.value(friction));
-        options.friction = *level;
-    }
+    Preset preset;
+    if (QString problem = shared.read(parser, preset); !problem.isEmpty()) return problem;
+    options.texts = preset.texts;
+    options.friction = preset.friction.value_or(Friction::none);
     if (parser.isSet(steps)) {
         options.steps = count(parser.value(steps), 0);
         if (!options.steps)
@@ -145,16 +127,18 @@ int written(std::FILE* out, std::FILE* err) {
 
 int run_sim(const QStringList& arguments, std::FILE* out, std::FILE* err) {
     QCommandLineParser parser;
+    const CommandOptions shared(parser);
     SimOptions options;
-    if (const QString problem = parse(arguments, parser, options); !problem.isEmpty()) {
-        std::fprintf(err, "vibrano-sim: %s\n\n%s", problem.toLocal8Bit().constData(), usage);
+    if (const QString problem = parse(arguments, parser, shared, options); !problem.isEmpty()) {
+        std::fprintf(err, "vibrano-sim: %s\n\n%s", problem.toLocal8Bit().constData(),
+                     usage().c_str());
         return 2;
     }
-    if (parser.isSet("help")) {
-        std::fputs(usage, out);
+    if (shared.asks_help(parser)) {
+        std::fputs(usage().c_str(), out);
         return written(out, err);
     }
-    if (parser.isSet("version")) {
+    if (shared.asks_version(parser)) {
         std::fprintf(out, "vibrano-sim %s\n", version);
         return written(out, err);
     }

@@ -16,7 +16,6 @@ usage: user_session.py VIBRANO_BINARY [DIRECTORY_FOR_FAILURE_SCREENSHOT]
 """
 
 import collections
-import ctypes
 import os
 import select
 import signal
@@ -27,15 +26,14 @@ import tempfile
 import time
 from pathlib import Path
 
+from window_session import DPI, Failure, die_with_parent, end, panel_at, pixels, wait_for
+
 SCREEN_SIZE = (1280, 1024)
-DPI = 96  # the server is started with this resolution; Qt lays out in it
-TWIPS_PER_INCH = 1440
 
 # The main window's layout in twips; every position is relative to its container.
-FRAME1_SIZE = (11415, 7815)  # centred across, a third of the free height above it
-FRAME2_AT = (120, 5640)  # inside Frame1
-FRAME3_AT = (8040, 510)  # inside Frame2
-BUTTONS = {  # inside Frame3: left, top, width, height
+CONTROLS_AT = (120, 5640)  # inside the grey panel, the grey panel
+BUTTON_BOX_AT = (8040, 510)  # inside the control panel
+BUTTONS = {  # inside the button box: left, top, width, height
     "RESET": (120, 240, 1215, 375),
     "RUN": (1320, 240, 1575, 375),
     "STOP": (120, 600, 1215, 375),
@@ -57,53 +55,13 @@ RESTARTS = 2500
 RESTARTS_TIMEOUT = 60
 
 
-class Failure(Exception):
-    pass
-
-
-def pixels(twips):
-    """Twips to pixels, rounded the way the program places each control."""
-    return int(twips * DPI / TWIPS_PER_INCH + 0.5)
-
-
-def twips(pixel_count):
-    return int(pixel_count * TWIPS_PER_INCH / DPI + 0.5)
-
-
-def frame1_at(window_width, window_height):
-    """Frame1's left and top in twips inside a main window of this many pixels."""
-    return ((twips(window_width) - FRAME1_SIZE[0]) // 2,
-            (twips(window_height) - FRAME1_SIZE[1]) // 3)
-
-
 def button_centres(window_x, window_y, window_width, window_height):
-    frame1_left, frame1_top = frame1_at(window_width, window_height)
-    box_x = window_x + pixels(frame1_left) + pixels(FRAME2_AT[0]) + pixels(FRAME3_AT[0])
-    box_y = window_y + pixels(frame1_top) + pixels(FRAME2_AT[1]) + pixels(FRAME3_AT[1])
+    panel_left, panel_top = panel_at(window_width, window_height)
+    box_x = window_x + panel_left + pixels(CONTROLS_AT[0]) + pixels(BUTTON_BOX_AT[0])
+    box_y = window_y + panel_top + pixels(CONTROLS_AT[1]) + pixels(BUTTON_BOX_AT[1])
     return {name: (box_x + pixels(left) + pixels(width) // 2,
                    box_y + pixels(top) + pixels(height) // 2)
             for name, (left, top, width, height) in BUTTONS.items()}
-
-
-def wait_for(what, timeout, probe, still_alive=None):
-    """Polls probe() until it returns something true; fails after timeout seconds."""
-    deadline = time.monotonic() + timeout
-    while True:
-        result = probe()
-        if result:
-            return result
-        if still_alive:
-            still_alive()
-        if time.monotonic() > deadline:
-            raise Failure(f"{what} did not happen within {timeout} s")
-        time.sleep(0.05)
-
-
-def die_with_parent():
-    # Runs in the child before exec: if this script is killed (a test timeout),
-    # the server and the program go with it, the server still cleaning up.
-    PR_SET_PDEATHSIG = 1
-    ctypes.CDLL(None).prctl(PR_SET_PDEATHSIG, signal.SIGTERM)
 
 
 def start_xvfb(log):
@@ -126,18 +84,6 @@ def start_xvfb(log):
     finally:
         os.close(read_end)
     return server, int(number.decode().strip())
-
-
-def end(process):
-    """Ends a process with SIGTERM and waits for it; SIGKILL only if it ignores that."""
-    if process is None or process.poll() is not None:
-        return
-    process.terminate()
-    try:
-        process.wait(timeout=ACTION_TIMEOUT)
-    except subprocess.TimeoutExpired:
-        process.kill()
-        process.wait()
 
 
 def remove_server_files(number, pid):

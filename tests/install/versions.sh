@@ -24,7 +24,7 @@ no_display=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
 
 answers "vibrano-sim --version" "vibrano-sim $version" "$sim" --version
 answers "vibrano --version" "vibrano $version" "${no_display[@]}" "$window" --version
-answers "vibrano --help" "Usage: vibrano [--help] [--version] [Qt options]" \
+answers "vibrano --help" "Usage: vibrano [--mass TEXT] [--k TEXT] [--x0 TEXT] [--v0 TEXT]" \
   "${no_display[@]}" "$window" --help
 # An argument for Qt does not hide the question.
 answers "vibrano -platform xcb --version" "vibrano $version" \

@@ -5,7 +5,8 @@ the window's SAVE writes Graph.bmp where the user started it.
 Copies ./run, ./test and scripts/measure-realtime into a scratch repository
 whose set-up, programs, ctest and Xvfb are stand-ins that write down the
 folder they were started in and their arguments, calls each launcher from
-another folder, and compares. Nothing is installed or built.
+another folder, and compares; the set-up writes down the targets it is asked
+to build. Nothing is installed or built.
 
 usage: callers_folder.py REPOSITORY
 """
@@ -22,7 +23,8 @@ from pathlib import Path
 RECORDING = 'printf "%s\\n" "$(pwd -P)" "$@" > "$RECORDS/$(basename "$0")"\n'
 
 STAND_INS = {
-    "scripts/setup.sh": 'touch "$RECORDS/setup.sh"\n',  # sourced: it must not exit
+    # Sourced: it must not exit. Writes down the targets it is asked to build.
+    "scripts/setup.sh": 'printf "%s\\n" "$@" > "$RECORDS/setup.sh"\n',
     "build/app/vibrano": RECORDING,
     "build/app/vibrano-sim": RECORDING,
     "build/bench/vibrano-realtime-probe": RECORDING,
@@ -76,14 +78,17 @@ def main():
         args = ["--mass", "two words", ""]
         records = launch(scratch, "run", args)
         expect("./run", records, "vibrano", [str(caller), *args])
-        expect("./run", records, "setup.sh", [])
+        # ./run builds only what it starts; ./test builds everything.
+        expect("./run", records, "setup.sh", ["vibrano", "vibrano-sim"])
 
         (repository / "build/app/vibrano").unlink()
         expect("./run without the window", launch(scratch, "run", args), "vibrano-sim",
                [str(caller), *args])
 
-        expect("./test", launch(scratch, "test", []), "ctest",
+        records = launch(scratch, "test", [])
+        expect("./test", records, "ctest",
                [str(caller), "--test-dir", str(repository / "build"), "--output-on-failure"])
+        expect("./test", records, "setup.sh", ["all"])
 
         expect("scripts/measure-realtime", launch(scratch, "scripts/measure-realtime", ["3"]),
                "vibrano-realtime-probe", [str(caller), "3"])

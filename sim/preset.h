@@ -1,0 +1,18 @@
+#pragma once
+#include "model/friction.h"
+
+#include <array>
+#include <optional>
+#include <string>
+
+namespace vibrano {
+
+// A run's start as a command line gives it to either program: the four
+// parameter fields' texts (mass, k, xo, vo), read as the window reads what is
+// typed into them, and the friction level chosen from the list.
+struct Preset {
+    std::array<std::string, 4> texts{"5", "3", "1", "0"}; // the window's start values
+    std::optional<Friction> friction;                     // none: nothing chosen
+};
+
+} // namespace vibrano

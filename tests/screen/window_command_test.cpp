@@ -1,0 +1,186 @@
+// vibrano's command line: what is answered before Qt looks for a display
+// (--help, --version, the refusal to start without one), and the preset that
+// the options left once Qt has taken its own make.
+#include "screen/window_command.h"
+
+#include "model_fixtures.h"
+
+#include <QByteArray>
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdio>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace vibrano {
+namespace {
+
+using fixtures::start_texts;
+using fixtures::Texts;
+
+const Texts preset_texts{"2", "8", "0.5", "-1"};
+
+std::string contents(std::FILE* file) {
+    std::rewind(file);
+    std::string text;
+    for (int c; (c = std::fgetc(file)) != EOF;) text += char(c);
+    std::fclose(file);
+    return text;
+}
+
+bool starts_with(const std::string& text, const std::string& start) {
+    return text.rfind(start, 0) == 0;
+}
+
+// The environment's display variables, set for one test and put back after.
+class DisplayVariables {
+public:
+    explicit DisplayVariables(const char* display) {
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            saved[i] = qgetenv(names[i]);
+            was_set[i] = qEnvironmentVariableIsSet(names[i]);
+            qunsetenv(names[i]);
+        }
+        if (display) qputenv("DISPLAY", display);
+    }
+    ~DisplayVariables() {
+        for (std::size_t i = 0; i < names.size(); ++i) {
+            if (was_set[i])
+                qputenv(names[i], saved[i]);
+            else
+                qunsetenv(names[i]);
+        }
+    }
+
+private:
+    static constexpr std::array<const char*, 3> names{"DISPLAY", "WAYLAND_DISPLAY",
+                                                      "QT_QPA_PLATFORM"};
+    std::array<QByteArray, 3> saved;
+    std::array<bool, 3> was_set{};
+};
+
+TEST(WindowCommand, AnswersBeforeLookingForADisplay) {
+    enum class Answer { Window, Usage, Version, NoDisplay };
+    struct Case {
+        const char* name;
+        std::vector<const char*> args;
+        const char* display; // DISPLAY, or none of the three variables
+        Answer answer;
+    };
+    const Case cases[] = {
+        {"help without a display", {"--help"}, nullptr, Answer::Usage},
+        {"short help", {"-h"}, nullptr, Answer::Usage},
+        {"help before the version", {"--version", "--help"}, nullptr, Answer::Usage},
+        {"version after a Qt option", {"-platform", "xcb", "--version"}, nullptr, Answer::Version},
+        {"version after the parameters", {"--mass", "2", "--version"}, nullptr, Answer::Version},
+        {"no display", {}, nullptr, Answer::NoDisplay},
+        {"no display, parameters", {"--k", "8"}, nullptr, Answer::NoDisplay},
+        {"a window system named", {"-platform", "offscreen"}, nullptr, Answer::Window},
+        {"named with two dashes", {"--platform", "offscreen"}, nullptr, Answer::Window},
+        {"a display", {}, ":0", Answer::Window},
+        // "--help" is the mass's text here, as vibrano-sim reads it.
+        {"an option's value", {"--mass", "--help"}, ":0", Answer::Window},
+        // Qt's option, whose letters hold an h.
+        {"a Qt option with an h", {"-stylesheet", "look.qss"}, ":0", Answer::Window},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const DisplayVariables variables(c.display);
+        std::vector<const char*> argv{"vibrano"};
+        argv.insert(argv.end(), c.args.begin(), c.args.end());
+        std::FILE* out = std::tmpfile();
+        std::FILE* err = std::tmpfile();
+        const std::optional<int> code =
+            answer_without_window(int(argv.size()), argv.data(), out, err);
+        const std::string printed = contents(out), told = contents(err);
+        switch (c.answer) {
+        case Answer::Window:
+            EXPECT_EQ(code, std::nullopt);
+            EXPECT_EQ(printed + told, "");
+            break;
+        case Answer::Usage:
+            EXPECT_EQ(code, 0);
+            EXPECT_TRUE(starts_with(printed, "Usage: vibrano [--mass TEXT]")) << printed;
+            EXPECT_EQ(told, "");
+            break;
+        case Answer::Version:
+            EXPECT_EQ(code, 0);
+            EXPECT_TRUE(starts_with(printed, "vibrano ")) << printed;
+            EXPECT_EQ(printed.find('\n'), printed.size() - 1) << printed;
+            EXPECT_EQ(told, "");
+            break;
+        case Answer::NoDisplay:
+            EXPECT_EQ(code, 1);
+            EXPECT_EQ(printed, "");
+            EXPECT_TRUE(starts_with(told, "vibrano: ")) << told;
+            EXPECT_EQ(told.find('\n'), told.size() - 1) << "one line: " << told;
+            EXPECT_NE(told.find("vibrano-sim"), std::string::npos) << told;
+            break;
+        }
+    }
+}
+
+// What window_settings makes of a command line that Qt has read.
+struct Launch {
+    std::optional<WindowSettings> settings;
+    std::string err;
+};
+
+Launch launch(const std::vector<QString>& args) {
+    QStringList arguments{"vibrano"};
+    for (const QString& a : args) arguments << a;
+    std::FILE* err = std::tmpfile();
+    std::optional<WindowSettings> settings = window_settings(arguments, err);
+    return {std::move(settings), contents(err)};
+}
+
+TEST(WindowCommand, OptionsMakeThePreset) {
+    struct Case {
+        const char* name;
+        std::vector<QString> args;
+        Texts texts;
+        std::optional<Friction> friction;
+    };
+    const Case cases[] = {
+        {"none", {}, start_texts, std::nullopt},
+        {"all five",
+         {"--mass", "2", "--k", "8", "--x0", "0.5", "--v0", "-1", "--friction", "low"},
+         preset_texts,
+         Friction::low},
+        {"one field", {"--k", "8"}, {"5", "8", "1", "0"}, std::nullopt},
+        {"no friction chosen from the list", {"--friction", "none"}, start_texts, Friction::none},
+        {"texts as typed, refused only at RUN",
+         {"--mass", "two words", "--x0=", "--v0", "1e99"},
+         {"two words", "3", "", "1e99"},
+         std::nullopt},
+        {"high", {"--friction", "high"}, start_texts, Friction::high},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Launch l = launch(c.args);
+        ASSERT_TRUE(l.settings) << l.err;
+        EXPECT_EQ(l.err, "");
+        EXPECT_EQ(l.settings->preset.texts, c.texts);
+        EXPECT_EQ(l.settings->preset.friction, c.friction);
+    }
+}
+
+TEST(WindowCommand, BadOptionsGiveTheUsageAndNoWindow) {
+    const std::vector<QString> cases[] = {
+        {"--mas", "2"},   {"5"}, {"--mass"}, {"--friction", "strong"},
+        {"--steps", "3"}, // the runner's own
+        {"--report"},
+    };
+    for (const auto& args : cases) {
+        SCOPED_TRACE(args.front().toStdString());
+        const Launch l = launch(args);
+        EXPECT_FALSE(l.settings);
+        EXPECT_TRUE(starts_with(l.err, "vibrano: ")) << l.err;
+        EXPECT_NE(l.err.find("\n\nUsage: vibrano [--mass TEXT]"), std::string::npos) << l.err;
+    }
+}
+
+} // namespace
+} // namespace vibrano
