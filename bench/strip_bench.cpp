@@ -1,6 +1,8 @@
 // The cost of one redraw of the animation strip from scratch, the ball moved
 // each time. A run hands one over every step; the newest is drawn when the
 // strip is next shown. Each starts from the tube and track the first one kept.
+// At a device pixel ratio of 2 every redraw is drawn again at four times the
+// pixels, for the screen.
 #include "screen/strip.h"
 #include "screen/surface.h"
 
@@ -9,16 +11,17 @@
 namespace {
 
 void BM_StripRedraw(benchmark::State& state) {
-    vibrano::Surface strip(QSize(744, 144), QColor(240, 240, 240));
+    const auto ratio = qreal(state.range(0));
+    vibrano::Surface strip(QSize(744, 144), QColor(240, 240, 240), {}, ratio);
     vibrano::set_strip_scale(strip);
     double px = -372;
     for (auto _ : state) {
         vibrano::draw_strip(strip, px, 0);
         px = px >= 372 ? -372 : px + 1.5;
-        benchmark::DoNotOptimize(strip.image().constBits());
+        benchmark::DoNotOptimize(strip.shown_image().constBits());
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(BM_StripRedraw);
+BENCHMARK(BM_StripRedraw)->ArgName("ratio")->Arg(1)->Arg(2);
 
 } // namespace

@@ -1,42 +1,13 @@
 #include "screen/surface.h"
 
-#include <QPainter>
-
-#include <algorithm>
-#include <cmath>
+#include <QTransform>
 
 namespace vibrano {
-namespace {
 
-// Far outside any surface, yet safe for the rasteriser's integer arithmetic.
-constexpr double far_out = 30000;
-
-int pixel_of(double p) { return int(std::floor(std::clamp(p, -far_out, far_out))); }
-
-// The pixels whose centres lie in [a, b): a box's edges on whole pixels.
-int first_pixel(double a) { return int(std::ceil(std::clamp(a, -far_out, far_out) - 0.5)); }
-
-void fill_rows(QImage& image, const QRect& box, QRgb colour) {
-    for (int y = box.top(); y <= box.bottom(); ++y) {
-        auto* row = reinterpret_cast<QRgb*>(image.scanLine(y));
-        std::fill(row + box.left(), row + box.right() + 1, colour);
-    }
-}
-
-void copy_rows(const QImage& from, QImage& to, const QRect& box) {
-    for (int y = box.top(); y <= box.bottom(); ++y) {
-        const auto* source = reinterpret_cast<const QRgb*>(from.constScanLine(y));
-        std::copy(source + box.left(), source + box.right() + 1,
-                  reinterpret_cast<QRgb*>(to.scanLine(y)) + box.left());
-    }
-}
-
-} // namespace
-
-Surface::Surface(QSize size, QColor background, std::function<void()> on_change)
-    : image_(size, QImage::Format_RGB32), background_(background), fill_(Qt::black), scale_(size),
-      on_change_(std::move(on_change)) {
-    image_.fill(background_);
+Surface::Surface(QSize size, QColor background, std::function<void()> on_change, qreal device_ratio)
+    : background_(background), fill_(Qt::black), device_ratio_(device_ratio),
+      logical_(size, 1, background), on_change_(std::move(on_change)) {
+    if (device_ratio > 1) device_.emplace(size, device_ratio, background);
 }
 
 void Surface::redraw_later(std::function<void(Surface&)> drawing) {
@@ -53,9 +24,28 @@ void Surface::settle() const {
     drawing(const_cast<Surface&>(*this));
 }
 
+// Every drawing goes into the logical image and, on a finer screen, into the
+// screen's; the view hears of the logical pixels either changed.
+template <class Drawing> void Surface::draw(const Drawing& drawing) {
+    settle();
+    QRect changed = drawing(logical_);
+    if (device_) changed |= device_->to_logical(drawing(*device_));
+    touched(changed);
+}
+
 const QImage& Surface::image() const {
     settle();
-    return image_;
+    return logical_.image();
+}
+
+const QImage& Surface::shown_image() const {
+    settle();
+    return device_ ? device_->image() : logical_.image();
+}
+
+QRectF Surface::shown_pixels(const QRect& logical) const {
+    if (!device_) return logical;
+    return QTransform::fromScale(device_ratio_, device_ratio_).mapRect(QRectF(logical));
 }
 
 void Surface::set_fill_colour(QColor colour) {
@@ -65,78 +55,55 @@ void Surface::set_fill_colour(QColor colour) {
 
 void Surface::set_scale(double x1, double y1, double x2, double y2) {
     settle();
-    scale_ = UserScale(image_.size(), x1, y1, x2, y2);
-    backdrop_ = QImage();
+    logical_.set_scale(x1, y1, x2, y2);
+    if (device_) device_->set_scale(x1, y1, x2, y2);
+}
+
+void Surface::set_device_ratio(qreal ratio) {
+    if (ratio == device_ratio_) return;
+    settle();
+    device_ratio_ = ratio;
+    if (ratio > 1)
+        device_ = logical_.at_ratio(ratio);
+    else
+        device_.reset();
+    // Kept backdrops would restore the pixels of the old ratio.
+    logical_.forget_backdrop();
+    touched(logical_.image().rect());
 }
 
 void Surface::keep_backdrop() {
     settle();
-    backdrop_ = image_.copy();
-    since_backdrop_ = QRect();
+    logical_.keep_backdrop();
+    if (device_) device_->keep_backdrop();
 }
 
 bool Surface::restore_backdrop() {
     settle();
-    if (backdrop_.isNull()) return false;
-    copy_rows(backdrop_, image_, since_backdrop_);
-    touched(since_backdrop_);
-    since_backdrop_ = QRect();
+    // The densities keep and lose their backdrops together.
+    if (!logical_.has_backdrop()) return false;
+    draw([](SurfacePixels& p) { return p.restore_backdrop(); });
     return true;
 }
 
 void Surface::clear() {
-    settle();
-    image_.fill(background_);
-    touched(image_.rect());
+    draw([this](SurfacePixels& p) { return p.clear(background_); });
 }
 
 void Surface::line(double x1, double y1, double x2, double y2, QColor colour) {
-    settle();
-    const QPointF a = scale_.to_pixel(x1, y1), b = scale_.to_pixel(x2, y2);
-    const QPoint pa(pixel_of(a.x()), pixel_of(a.y())), pb(pixel_of(b.x()), pixel_of(b.y()));
-    QPainter p(&image_);
-    p.setPen(QPen(colour, 0));
-    p.drawLine(pa, pb);
-    touched(QRect(pa, pb).normalized());
+    draw([&](SurfacePixels& p) { return p.line(x1, y1, x2, y2, colour); });
 }
 
 void Surface::box(double x1, double y1, double x2, double y2, QColor colour) {
-    settle();
-    const QPointF a = scale_.to_pixel(x1, y1), b = scale_.to_pixel(x2, y2);
-    const int left = first_pixel(std::min(a.x(), b.x())),
-              right = first_pixel(std::max(a.x(), b.x()));
-    const int top = first_pixel(std::min(a.y(), b.y())),
-              bottom = first_pixel(std::max(a.y(), b.y()));
-    const QRect box = QRect(QPoint(left, top), QPoint(right - 1, bottom - 1)) & image_.rect();
-    if (box.isEmpty()) return;
-    // Outline and fill share the colour wherever this program draws a box, so
-    // it is filled row by row.
-    fill_rows(image_, box, colour.rgb());
-    if (fill_ != colour && box.width() > 2 && box.height() > 2)
-        fill_rows(image_, box.adjusted(1, 1, -1, -1), fill_.rgb());
-    touched(box);
+    draw([&](SurfacePixels& p) { return p.box(x1, y1, x2, y2, colour, fill_); });
 }
 
 void Surface::circle(double x, double y, double r, QColor colour) {
-    settle();
-    const QPointF c = scale_.to_pixel(x, y);
-    const double radius = std::fabs(scale_.x_length(r));
-    const QRectF bounds(c.x() - radius, c.y() - radius, 2 * radius, 2 * radius);
-    if (!bounds.intersects(QRectF(image_.rect().adjusted(-1, -1, 1, 1)))) return;
-    QPainter p(&image_);
-    p.setPen(QPen(colour, 0));
-    p.setBrush(fill_);
-    p.drawEllipse(c, radius, radius);
-    touched(bounds.toAlignedRect().adjusted(-1, -1, 1, 1));
+    draw([&](SurfacePixels& p) { return p.circle(x, y, r, colour, fill_); });
 }
 
 void Surface::point(double x, double y, QColor colour) {
-    settle();
-    const QPointF a = scale_.to_pixel(x, y);
-    const int i = pixel_of(a.x()), j = pixel_of(a.y());
-    if (!image_.rect().contains(i, j)) return;
-    image_.setPixel(i, j, colour.rgb());
-    touched(QRect(i, j, 1, 1));
+    draw([&](SurfacePixels& p) { return p.point(x, y, colour); });
 }
 
 QRect Surface::take_dirty() {
@@ -146,10 +113,9 @@ QRect Surface::take_dirty() {
     return dirty;
 }
 
-void Surface::touched(const QRect& pixels) {
-    const QRect on_image = pixels & image_.rect();
-    dirty_ |= on_image;
-    since_backdrop_ |= on_image;
+void Surface::touched(const QRect& logical) {
+    if (logical.isEmpty()) return;
+    dirty_ |= logical;
     if (on_change_) on_change_();
 }
 

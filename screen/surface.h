@@ -1,4 +1,5 @@
 #pragma once
+#include "screen/surface_pixels.h"
 #include "screen/user_scale.h"
 
 #include <QColor>
@@ -6,6 +7,7 @@
 #include <QRect>
 
 #include <functional>
+#include <optional>
 
 namespace vibrano {
 
@@ -14,6 +16,12 @@ namespace vibrano {
 // Whatever falls outside the image is clipped. The widget that shows the
 // image hands in `on_change`, hears of each change through it, and asks for
 // the changed rectangle with take_dirty().
+//
+// On a screen of more than one device pixel per logical pixel (the device
+// pixel ratio), every operation is drawn a second time at the screen's own
+// resolution, and that is the image the screen shows: lines one device pixel
+// wide and a ball with a smooth edge, not the logical image enlarged. The
+// logical image stays exactly what it is at a ratio of 1: SAVE writes it.
 //
 // A picture that many redraws start from is drawn once and kept as the
 // backdrop: restoring it copies back only the pixels drawn on since, and only
@@ -26,7 +34,8 @@ namespace vibrano {
 // shows one every 16 ms.
 class Surface {
 public:
-    Surface(QSize size, QColor background, std::function<void()> on_change = {});
+    Surface(QSize size, QColor background, std::function<void()> on_change = {},
+            qreal device_ratio = 1);
 
     void set_scale(double x1, double y1, double x2, double y2);
     void clear();
@@ -41,28 +50,42 @@ public:
     // Keeps the image as it is now as the backdrop.
     void keep_backdrop();
     // Brings back the backdrop. False, with nothing changed, when there is
-    // none: none kept yet, or one kept before set_scale changed the units.
+    // none: none kept yet, or one kept before set_scale or
+    // set_device_ratio changed the pixels.
     bool restore_backdrop();
 
     // `drawing` must begin with clear() or a restore_backdrop() that succeeds:
     // it is a redraw from scratch.
     void redraw_later(std::function<void(Surface&)> drawing);
 
+    // The screen's device pixels per logical pixel has changed (the window
+    // moved to another screen): what is drawn so far shows enlarged until it
+    // is drawn again, sharp; at a ratio of 1 the logical image shows as it is.
+    void set_device_ratio(qreal ratio);
+    qreal device_ratio() const { return device_ratio_; }
+
+    // The logical image: one pixel a logical pixel, whatever the device ratio.
     const QImage& image() const;
-    const UserScale& scale() const { return scale_; }
+    // What the screen shows: the image at the device ratio (the logical image
+    // at a ratio of 1 or less), and the part of it that shows these logical pixels.
+    const QImage& shown_image() const;
+    QRectF shown_pixels(const QRect& logical) const;
+
+    const UserScale& scale() const { return logical_.scale(); }
+    // The logical pixels changed since the last call.
     QRect take_dirty();
 
 private:
-    void touched(const QRect& pixels);
+    template <class Drawing> void draw(const Drawing& drawing);
+    void touched(const QRect& logical);
     void settle() const;
 
-    QImage image_;
     QColor background_;
     QColor fill_;
-    UserScale scale_;
+    qreal device_ratio_;
+    SurfacePixels logical_;
+    std::optional<SurfacePixels> device_; // only on a screen finer than logical pixels
     QRect dirty_;
-    QImage backdrop_;
-    QRect since_backdrop_; // the pixels drawn on since the backdrop was kept
     std::function<void()> on_change_;
     mutable std::function<void(Surface&)> pending_;
 };

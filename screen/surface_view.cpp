@@ -7,7 +7,9 @@
 namespace vibrano {
 
 SurfaceView::SurfaceView(QSize size, QColor background, QWidget* parent)
-    : QWidget(parent), surface_(size, background, [this] { changed(); }), throttle_(0) {
+    : QWidget(parent), surface_(
+                           size, background, [this] { changed(); }, devicePixelRatioF()),
+      throttle_(0) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     clock_.start();
 }
@@ -25,9 +27,12 @@ void SurfaceView::show_frame() {
 }
 
 void SurfaceView::paintEvent(QPaintEvent* event) {
+    // Made before its window had a screen, or moved since to a screen of
+    // another density: from now on the surface draws at this one.
+    surface_.set_device_ratio(devicePixelRatioF());
     QPainter p(this);
     const QRect r = event->rect();
-    p.drawImage(r, surface_.image(), r);
+    p.drawImage(QRectF(r), surface_.shown_image(), surface_.shown_pixels(r));
 }
 
 } // namespace vibrano

@@ -9,7 +9,8 @@ namespace vibrano {
 
 // Shows a Surface's image. The image may change hundreds of times a second;
 // the screen gets it at most once per display frame, with only the changed
-// rectangle repainted, and always with the newest drawing.
+// rectangle repainted, and always with the newest drawing. The surface draws
+// at the screen's device pixel ratio, so that a finer screen shows it sharp.
 class SurfaceView : public QWidget {
     Q_OBJECT
 public:

@@ -1,23 +1,26 @@
 #pragma once
 #include <QPointF>
-#include <QSize>
+#include <QSizeF>
 
 namespace vibrano {
 
 // A drawing surface's user coordinates: the left edge is x1, the right x2,
 // the top y1 and the bottom y2, linear in between (y2 < y1 points y upward).
-// Maps user units to pixel positions of a surface of the given size; pixel
-// (i, j) covers [i, i+1) x [j, j+1).
+// Maps user units to pixel positions across an image `pixels` wide and high;
+// pixel (i, j) covers [i, i+1) x [j, j+1).
 class UserScale {
 public:
-    UserScale(QSize pixels, double x1, double y1, double x2, double y2);
-    explicit UserScale(QSize pixels); // one unit a pixel, origin top left
+    UserScale(QSizeF pixels, double x1, double y1, double x2, double y2);
+
+    // The same user coordinates across another extent: the surface drawn at
+    // another pixel density.
+    UserScale across(QSizeF pixels) const;
 
     QPointF to_pixel(double x, double y) const;
     double x_length(double units) const; // a length along x, in pixels
 
 private:
-    QSize size_;
+    QSizeF size_;
     double x1_, y1_, x2_, y2_;
 };
 

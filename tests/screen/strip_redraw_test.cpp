@@ -1,6 +1,8 @@
 // The strip keeps its tube and track and redraws only the ball. Its pixels must
 // stay those of the strip drawn whole, band over band, wherever the ball is,
-// wherever it was before, and at every size the screen's dpi gives the strip.
+// wherever it was before, at every size the screen's dpi gives the strip and
+// at every device pixel ratio the screen draws it at.
+#include "changed_pixels.h"
 #include "screen/strip.h"
 #include "screen/surface.h"
 
@@ -13,6 +15,8 @@
 
 namespace vibrano {
 namespace {
+
+using test::changed_pixels;
 
 const QColor background(240, 240, 240);
 const QSize sizes[] = {{744, 144}, {930, 180}, {1116, 216}}; // 96, 120 and 144 dpi
@@ -30,16 +34,17 @@ const Place places[] = {
 };
 
 // A strip `half` units wide each way: the window's, or another.
-Surface strip_surface(QSize size, int half = strip_half) {
-    Surface s(size, background);
+Surface strip_surface(QSize size, int half = strip_half, qreal ratio = 1) {
+    Surface s(size, background, {}, ratio);
     s.set_scale(-half, 72, half, -72);
     return s;
 }
 
 // The strip drawn whole, as it always was: 146 bands, each 3 units high and
-// 1 unit further out than the one it covers, then the track and the ball.
-QImage drawn_whole(QSize size, Place ball, int half = strip_half) {
-    Surface s = strip_surface(size, half);
+// 1 unit further out than the one it covers, then the track and the ball; as
+// the screen shows it.
+QImage drawn_whole(QSize size, Place ball, int half = strip_half, qreal ratio = 1) {
+    Surface s = strip_surface(size, half, ratio);
     s.clear();
     for (int i = 0; i <= 72; ++i) {
         const QColor colour(255 - 3 * i, 255 - 3 * i, 255);
@@ -50,7 +55,7 @@ QImage drawn_whole(QSize size, Place ball, int half = strip_half) {
     s.set_fill_colour(QColor(255, 0, 0));
     s.line(-372, 0, 372, 0, Qt::black);
     s.circle(float(ball.px), float(ball.py), 20, Qt::black);
-    return s.image();
+    return s.shown_image();
 }
 
 // Pixels that differ, by count and the first of them.
@@ -66,9 +71,10 @@ testing::AssertionResult same_pixels(const QImage& seen, const QImage& expected)
            << differ << " pixels differ, the first at (" << first.x() << ", " << first.y() << ")";
 }
 
-std::string where(QSize size, Place ball) {
+std::string where(QSize size, Place ball, qreal ratio = 1) {
     std::ostringstream text;
-    text << size.width() << " x " << size.height() << ", ball at " << ball.px << ", " << ball.py;
+    text << size.width() << " x " << size.height() << " at ratio " << ratio << ", ball at "
+         << ball.px << ", " << ball.py;
     return text.str();
 }
 
@@ -128,12 +134,8 @@ TEST(StripRedraw, ReportsAsChangedWhatChangedAndLittleMore) {
     for (Place ball : places) {
         const QImage before = s.image().copy();
         draw_strip(s, ball.px, ball.py);
-        const QImage& after = s.image();
+        const QRect changed = changed_pixels(before, s.image());
         const QRect dirty = s.take_dirty();
-        QRect changed;
-        for (int y = 0; y < size.height(); ++y)
-            for (int x = 0; x < size.width(); ++x)
-                if (before.pixel(x, y) != after.pixel(x, y)) changed |= QRect(x, y, 1, 1);
         EXPECT_TRUE(dirty.contains(changed) || changed.isEmpty()) << where(size, ball);
     }
     // The ball is 40 pixels across; it moves 3 and may touch a pixel round itself.
@@ -143,6 +145,39 @@ TEST(StripRedraw, ReportsAsChangedWhatChangedAndLittleMore) {
     const QRect dirty = s.take_dirty();
     EXPECT_LE(dirty.width(), 40 + 3 + 4);
     EXPECT_LE(dirty.height(), 40 + 4);
+}
+
+TEST(StripRedraw, KeepsItsBackdropAtTheScreensResolution) {
+    // A finer screen keeps a backdrop of its own pixels: the ball's earlier
+    // places must vanish there too, every changed device pixel must lie in the
+    // logical rectangle the view repaints, which must stay small, and the
+    // logical image must stay that of a ratio of 1. Ratios of 1.5 split logical pixels between
+    // device ones.
+    std::vector<Place> order(std::begin(places), std::end(places));
+    order.insert(order.end(), order.rbegin(), order.rend());
+    const QSize size = sizes[0];
+    for (qreal ratio : {2.0, 1.5, 3.0}) {
+        Surface s = strip_surface(size, strip_half, ratio);
+        for (Place ball : order) {
+            const QImage before = s.shown_image().copy();
+            draw_strip(s, ball.px, ball.py);
+            EXPECT_TRUE(same_pixels(s.shown_image(), drawn_whole(size, ball, strip_half, ratio)))
+                << where(size, ball, ratio);
+            EXPECT_TRUE(same_pixels(s.image(), drawn_whole(size, ball)))
+                << "logical, " << where(size, ball, ratio);
+            const QRect changed = changed_pixels(before, s.shown_image());
+            const QRectF repainted = s.shown_pixels(s.take_dirty());
+            EXPECT_TRUE(changed.isEmpty() || repainted.contains(QRectF(changed)))
+                << where(size, ball, ratio);
+        }
+        // A ball that moves a little still costs the view little of the strip.
+        draw_strip(s, 0, 0);
+        s.take_dirty();
+        draw_strip(s, 3, 0);
+        const QRect dirty = s.take_dirty();
+        EXPECT_LE(dirty.width(), 40 + 3 + 4) << "at ratio " << ratio;
+        EXPECT_LE(dirty.height(), 40 + 4) << "at ratio " << ratio;
+    }
 }
 
 } // namespace
