@@ -5,10 +5,12 @@
 #include "sim/csv_writer.h"
 #include "sim/rounded_number.h"
 #include "sim/run_length.h"
+#include "sim/sweep.h"
 #include "vibrano_version.h"
 
 #include <QCommandLineParser>
 
+#include <algorithm>
 #include <array>
 #include <charconv>
 #include <cstdint>
@@ -18,8 +20,6 @@
 namespace vibrano {
 namespace {
 
-constexpr std::uint64_t longest_default_run = 100'000'000; // iterations: 200,000 s simulated
-
 struct SimOptions {
     std::array<std::string, 4> texts; // mass, k, xo, vo, as in the window's fields
     Friction friction = Friction::none;
@@ -27,6 +27,7 @@ struct SimOptions {
     std::uint64_t every = 1;
     std::optional<int> digits; // none: exact
     bool report = false;
+    std::optional<SweepRange> sweep; // none: a single run
 };
 
 std::optional<std::uint64_t> count(const QString& text, std::uint64_t least) {
@@ -40,7 +41,7 @@ std::optional<std::uint64_t> count(const QString& text, std::uint64_t least) {
 const char synopsis[] =
     "Usage: vibrano-sim [--mass TEXT] [--k TEXT] [--x0 TEXT] [--v0 TEXT]\n"
     "                   [--friction none|low|moderate|high] [--steps N] [--every N]\n"
-    "                   [--digits N] [--report]\n"
+    "                   [--digits N] [--report | --sweep NAME=FROM:TO:COUNT]\n"
     "\n"
     "Runs the mass on a spring without a window, exactly as the window's RUN does,\n"
     "and prints it as CSV: the header t,x,v,a,turning (s, m, m/s, m/s^2, 0 or 1),\n"
@@ -56,7 +57,13 @@ const char run_length_usage[] =
     "                as C's printf \"%.Ng\" writes it (0.25, 1.5e-05, 2e+06) but\n"
     "                always with a period (default: exact)\n"
     "  --report      print the report after the run instead of the CSV; the closed\n"
-    "                form x(t) comes only without friction\n";
+    "                form x(t) comes only without friction\n"
+    "  --sweep NAME=FROM:TO:COUNT\n"
+    "                run once for each of COUNT values of NAME (mass, k, x0 or v0)\n"
+    "                from FROM to TO, evenly spaced, and print one CSV row per run:\n"
+    "                mass,k,x0,v0,friction,amplitude,vmax,amax,period,energy,\n"
+    "                measured_period (s between turning points), decay (last peak\n"
+    "                of x over the first); no --report or --every with it\n";
 
 // The usage text, with the lines of the options both programs take.
 std::string usage() {
@@ -67,8 +74,8 @@ std::string usage() {
 QString parse(const QStringList& arguments, QCommandLineParser& parser,
               const CommandOptions& shared, SimOptions& options) {
     const QCommandLineOption steps("steps", {}, "N"), every("every", {}, "N"),
-        digits("digits", {}, "N"), report("report", {});
-    parser.addOptions({steps, every, digits, report});
+        digits("digits", {}, "N"), report("report", {}), sweep("sweep", {}, "NAME=FROM:TO:COUNT");
+    parser.addOptions({steps, every, digits, report, sweep});
 
     if (QString problem = parse_strictly(parser, arguments); !problem.isEmpty()) return problem;
     if (shared.asks_help(parser) || shared.asks_version(parser)) return {};
@@ -96,6 +103,13 @@ QString parse(const QStringList& arguments, QCommandLineParser& parser,
         options.digits = int(*n);
     }
     options.report = parser.isSet(report);
+    if (parser.isSet(sweep)) {
+        if (options.report || parser.isSet(every))
+            return "--sweep prints its own rows: it takes no --report or --every";
+        options.sweep.emplace();
+        if (QString problem = read_sweep(parser.value(sweep), *options.sweep); !problem.isEmpty())
+            return problem;
+    }
     return {};
 }
 
@@ -143,6 +157,13 @@ int run_sim(const QStringList& arguments, std::FILE* out, std::FILE* err) {
         return written(out, err);
     }
 
+    if (options.sweep) {
+        const int code = run_sweep(
+            {*options.sweep, options.texts, options.friction, options.steps, options.digits}, out,
+            err);
+        return std::max(code, written(out, err));
+    }
+
     OscillatorState state;
     if (auto error = load_parameters(state, options.texts)) {
         std::fprintf(err, "vibrano-sim: %s\n", error->message.c_str());
@@ -153,14 +174,8 @@ int run_sim(const QStringList& arguments, std::FILE* out, std::FILE* err) {
         std::fprintf(err, "vibrano-sim: %s\n", warning->c_str());
 
     const double span = graph_span(state);
-    // A very soft spring on a heavy mass has a span of years; filling it would
-    // print without end, so such a run must say how long it is to be.
-    if (!options.steps && span / RunStepper::dt > longest_default_run) {
-        std::fprintf(err,
-                     "vibrano-sim: filling the graph span of %s s would take more than %llu "
-                     "iterations; give --steps.\n",
-                     format_fixed(span, Pattern::OneDecimal).c_str(),
-                     static_cast<unsigned long long>(longest_default_run));
+    if (auto problem = unfillable_span(options.steps, span)) {
+        std::fprintf(err, "vibrano-sim: %s\n", problem->c_str());
         return 2;
     }
     CsvWriter csv(out, options.digits);

@@ -1,0 +1,203 @@
+#include "sim/sweep.h"
+
+#include "model/oscillator.h"
+#include "sim/command_options.h"
+#include "sim/rounded_number.h"
+#include "sim/run_length.h"
+#include "sim/shortest_number.h"
+
+#include <QStringList>
+
+#include <algorithm>
+#include <atomic>
+#include <charconv>
+#include <string_view>
+#include <thread>
+#include <vector>
+
+namespace vibrano {
+namespace {
+
+// The sweep's names of the parameters, in the order of ParameterField.
+constexpr std::array<std::string_view, 4> swept_names = {"mass", "k", "x0", "v0"};
+
+constexpr char sweep_header[] =
+    "mass,k,x0,v0,friction,amplitude,vmax,amax,period,energy,measured_period,decay\n";
+
+// What one run of a sweep leaves: the state after it, none when the motion
+// outgrew the range of numbers; and the turning points it passed.
+struct SweepRun {
+    OscillatorState state;
+    bool outgrown = false;
+    double lost_at = 0; // s, when outgrown
+    std::uint64_t turnings = 0;
+    double first_turning_t = 0, last_turning_t = 0; // s
+    double first_peak = 0, last_peak = 0;           // m
+};
+
+// Reads all of `text` as one number (a double or a count); false when it is not one.
+template <class Number> bool read_all(const QString& text, Number& value) {
+    const std::string s = text.toStdString();
+    auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
+    return ec == std::errc() && ptr == s.data() + s.size() && !s.empty();
+}
+
+// The swept parameter's text for the i-th value: the exact double, which the
+// window's reading of a field reads back to the same value.
+std::string value_text(const SweepRange& range, std::uint64_t i) {
+    char buf[shortest_number_size];
+    return std::string(buf, write_shortest(buf, range.value(i)));
+}
+
+// "mass=2.5": the value a message is about.
+std::string value_named(const SweepRange& range, std::uint64_t i) {
+    return std::string(swept_names[range.field]) + "=" + value_text(range, i);
+}
+
+SweepRun run_once(OscillatorState state, const SweepSettings& settings) {
+    SweepRun run;
+    RunStepper stepper(state);
+    const RunLength length(settings.steps, graph_span(state));
+    for (std::uint64_t done = 0; length.goes_on(done, stepper.time());) {
+        const std::optional<Sample> sample = stepper.step(state, settings.friction);
+        if (!sample) {
+            run.outgrown = true;
+            run.lost_at = stepper.time();
+            break;
+        }
+        stepper.finish(state);
+        ++done;
+        if (sample->turning) {
+            if (run.turnings++ == 0) {
+                run.first_turning_t = sample->t;
+                run.first_peak = sample->x;
+            }
+            run.last_turning_t = sample->t;
+            run.last_peak = sample->x;
+        }
+    }
+    run.state = state;
+    return run;
+}
+
+// Appends numbers to a row as the CSV writer writes them.
+class RowText {
+public:
+    explicit RowText(std::optional<int> digits) : digits_(digits) {}
+
+    void number(double value) {
+        char buf[std::max(shortest_number_size, rounded_number_size)];
+        char* end = digits_ ? write_rounded(buf, value, *digits_) : write_shortest(buf, value);
+        text_.append(buf, end);
+    }
+    void text(std::string_view s) { text_ += s; }
+    std::string& str() { return text_; }
+
+private:
+    std::optional<int> digits_;
+    std::string text_;
+};
+
+std::string row_of(const SweepRun& run, const SweepSettings& settings) {
+    RowText row(settings.digits);
+    const OscillatorState& s = run.state;
+    for (double parameter : {double(s.mass), double(s.stiffness), double(s.xo), double(s.vo)}) {
+        row.number(parameter);
+        row.text(",");
+    }
+    row.text(friction_name(settings.friction));
+    if (run.outgrown) {
+        row.text(",,,,,,,\n");
+        return std::move(row.str());
+    }
+    for (double result : {double(s.ampl), s.vmax, s.amax, s.period, double(total_energy(s))}) {
+        row.text(",");
+        row.number(result);
+    }
+    row.text(",");
+    if (run.turnings >= 2)
+        row.number((run.last_turning_t - run.first_turning_t) / double(run.turnings - 1));
+    row.text(",");
+    if (run.turnings >= 1) row.number(run.last_peak / run.first_peak);
+    row.text("\n");
+    return std::move(row.str());
+}
+
+} // namespace
+
+double SweepRange::value(std::uint64_t i) const {
+    if (count == 1 || i == 0) return from;
+    if (i == count - 1) return to;
+    return from + (to - from) * (double(i) / double(count - 1));
+}
+
+QString read_sweep(const QString& text, SweepRange& range) {
+    const QString bad = "--sweep takes NAME=FROM:TO:COUNT, NAME mass, k, x0 or v0 and COUNT a "
+                        "whole number from 1: " +
+                        quoted_argument(text);
+    const qsizetype equals = text.indexOf('=');
+    if (equals < 0) return bad;
+    const std::string name = text.left(equals).toStdString();
+    const QStringList parts = text.mid(equals + 1).split(':');
+    if (parts.size() != 3) return bad;
+    int field = 0;
+    while (field < 4 && swept_names[field] != name) ++field;
+    if (field == 4) return bad;
+    double from = 0, to = 0;
+    std::uint64_t count = 0;
+    if (!read_all(parts[0], from) || !read_all(parts[1], to) || !read_all(parts[2], count) ||
+        count < 1)
+        return bad;
+    range = {field, from, to, count};
+    return {};
+}
+
+int run_sweep(const SweepSettings& settings, std::FILE* out, std::FILE* err) {
+    const SweepRange& range = settings.range;
+    // Every value is loaded before any run, so that a refused one refuses the sweep.
+    std::vector<OscillatorState> starts(range.count);
+    for (std::uint64_t i = 0; i < range.count; ++i) {
+        std::array<std::string, 4> texts = settings.texts;
+        texts[range.field] = value_text(range, i);
+        const std::string named = value_named(range, i);
+        if (auto error = load_parameters(starts[i], texts)) {
+            std::fprintf(err, "vibrano-sim: --sweep %s: %s\n", named.c_str(),
+                         error->message.c_str());
+            return 2;
+        }
+        if (auto problem = unfillable_span(settings.steps, graph_span(starts[i]))) {
+            std::fprintf(err, "vibrano-sim: --sweep %s: %s\n", named.c_str(), problem->c_str());
+            return 2;
+        }
+        if (auto warning = coarse_step_warning(starts[i]))
+            std::fprintf(err, "vibrano-sim: --sweep %s: %s\n", named.c_str(), warning->c_str());
+    }
+
+    // The runs share nothing: each thread takes the next value until none is left.
+    std::vector<SweepRun> runs(range.count);
+    std::atomic<std::uint64_t> next{0};
+    const auto work = [&] {
+        for (std::uint64_t i; (i = next.fetch_add(1)) < range.count;)
+            runs[i] = run_once(starts[i], settings);
+    };
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    std::vector<std::thread> threads;
+    for (unsigned c = 1; c < cores && c < range.count; ++c) threads.emplace_back(work);
+    work();
+    for (std::thread& t : threads) t.join();
+
+    std::fputs(sweep_header, out);
+    int code = 0;
+    for (std::uint64_t i = 0; i < range.count; ++i) {
+        const std::string row = row_of(runs[i], settings);
+        std::fwrite(row.data(), 1, row.size(), out);
+        if (runs[i].outgrown) {
+            std::fprintf(err, "vibrano-sim: --sweep %s: %s\n", value_named(range, i).c_str(),
+                         motion_lost_text(runs[i].lost_at).c_str());
+            code = 1;
+        }
+    }
+    return code;
+}
+
+} // namespace vibrano

@@ -1,0 +1,47 @@
+#pragma once
+#include "model/friction.h"
+
+#include <QString>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdio>
+#include <optional>
+#include <string>
+
+namespace vibrano {
+
+// The values one parameter takes in a sweep: `count` values from `from` to
+// `to`, evenly spaced, both ends included (`from` alone when count is 1).
+struct SweepRange {
+    int field = 0; // a ParameterField
+    double from = 0, to = 0;
+    std::uint64_t count = 1;
+
+    // The i-th value, in the parameter's unit (kg, N/m, m or m/s).
+    double value(std::uint64_t i) const;
+};
+
+// Reads "NAME=FROM:TO:COUNT" (NAME mass, k, x0 or v0) into `range`, or returns
+// the reason the text is not one.
+QString read_sweep(const QString& text, SweepRange& range);
+
+// What a sweep runs: the parameters' texts (the swept one's is replaced per
+// value), the friction, and the run length and number digits of a single run.
+struct SweepSettings {
+    SweepRange range;
+    std::array<std::string, 4> texts;
+    Friction friction = Friction::none;
+    std::optional<std::uint64_t> steps; // none: until t reaches each run's graph span
+    std::optional<int> digits;          // none: exact
+};
+
+// Runs once per value, on every core, and writes one CSV row per run in the
+// order of the values. Returns the exit code: 0 done, 1 a run outgrew the
+// range of numbers (its row has empty results), 2 a value's parameters were
+// refused or its graph span is too long to fill without --steps (nothing is
+// written to `out` then).
+int run_sweep(const SweepSettings& settings, std::FILE* out, std::FILE* err);
+
+} // namespace vibrano
