@@ -118,7 +118,8 @@ std::string row_of(const SweepRun& run, const SweepSettings& settings) {
     if (run.turnings >= 2)
         row.number((run.last_turning_t - run.first_turning_t) / double(run.turnings - 1));
     row.text(",");
-    if (run.turnings >= 1) row.number(run.last_peak / run.first_peak);
+    // A spring at rest turns at 0 each step: no ratio of peaks there.
+    if (run.turnings >= 1 && run.first_peak != 0) row.number(run.last_peak / run.first_peak);
     row.text("\n");
     return std::move(row.str());
 }

@@ -2,6 +2,7 @@
 
 #include "model/oscillator.h"
 #include "model_fixtures.h"
+#include "sim_outcome.h"
 
 #include <gtest/gtest.h>
 
@@ -18,38 +19,6 @@
 
 namespace vibrano {
 namespace {
-
-struct Outcome {
-    int code;
-    std::string out, err;
-};
-
-std::string contents(std::FILE* file) {
-    std::rewind(file);
-    std::string text;
-    char buf[1 << 14];
-    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, file)) > 0;) text.append(buf, n);
-    std::fclose(file);
-    return text;
-}
-
-Outcome sim(const std::vector<std::string>& args) {
-    QStringList list{"vibrano-sim"};
-    for (const std::string& a : args) list << QString::fromStdString(a);
-    std::FILE* out = std::tmpfile();
-    std::FILE* err = std::tmpfile();
-    const int code = run_sim(list, out, err);
-    return {code, contents(out), contents(err)};
-}
-
-std::vector<std::string> lines(const std::string& text) {
-    std::vector<std::string> result;
-    std::size_t start = 0;
-    for (std::size_t end; (end = text.find('\n', start)) != std::string::npos; start = end + 1)
-        result.push_back(text.substr(start, end - start));
-    EXPECT_EQ(start, text.size()) << "the last line has no line feed";
-    return result;
-}
 
 struct Row {
     double t, x, v, a;
