@@ -24,8 +24,8 @@ constexpr std::array<std::string_view, 4> swept_names = {"mass", "k", "x0", "v0"
 constexpr char sweep_header[] =
     "mass,k,x0,v0,friction,amplitude,vmax,amax,period,energy,measured_period,decay\n";
 
-// What one run of a sweep leaves: the state after it, none when the motion
-// outgrew the range of numbers; and the turning points it passed.
+// What one run of a sweep leaves: the state after it (or that the motion
+// outgrew the range of numbers, and when), and the turning points it passed.
 struct SweepRun {
     OscillatorState state;
     bool outgrown = false;
