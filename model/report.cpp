@@ -42,4 +42,6 @@ ReportTexts report_texts(const OscillatorState& s) {
     return texts;
 }
 
+bool equation_applies(Friction friction) { return friction == Friction::none; }
+
 } // namespace vibrano

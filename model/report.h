@@ -1,4 +1,5 @@
 #pragma once
+#include "model/friction.h"
 #include "model/state.h"
 
 #include <string>
@@ -17,5 +18,9 @@ float total_energy(const OscillatorState& state);
 // amplitude (m), peak speed (m/s), peak acceleration (m/s^2), period (s) and
 // energy (J), and the closed form that starts from xo and vo. Changes nothing.
 ReportTexts report_texts(const OscillatorState& state);
+
+// Whether the equation describes a run with this friction: it is the
+// undamped motion's closed form, so only a run without friction follows it.
+bool equation_applies(Friction friction);
 
 } // namespace vibrano

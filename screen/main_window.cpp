@@ -293,8 +293,7 @@ void MainWindow::report_clicked() {
     report_->raise();
     report_->activateWindow();
     report_->show_summary(toolkit::caption(texts.summary));
-    // The equation describes the undamped motion only.
-    if (friction() == Friction::none) report_->show_equation(toolkit::caption(texts.equation));
+    if (equation_applies(friction())) report_->show_equation(toolkit::caption(texts.equation));
 }
 
 void MainWindow::friction_edited() {

@@ -118,8 +118,7 @@ void print_report(std::FILE* out, const OscillatorState& state, Friction frictio
     for (char& c : texts.summary)
         if (c == '\r') c = '\n';
     std::fprintf(out, "%s\n", texts.summary.c_str());
-    // The closed form describes the undamped motion only, as in the window.
-    if (friction == Friction::none) std::fprintf(out, "%s\n", texts.equation.c_str());
+    if (equation_applies(friction)) std::fprintf(out, "%s\n", texts.equation.c_str());
 }
 
 // The row before the first iteration: the start values, with the acceleration
