@@ -3,8 +3,8 @@
 // strip is next shown. Each starts from the tube and track the first one kept.
 // At a device pixel ratio of 2 every redraw is drawn again at four times the
 // pixels, for the screen.
-#include "screen/strip.h"
-#include "screen/surface.h"
+#include "picture/strip.h"
+#include "picture/surface.h"
 
 #include <benchmark/benchmark.h>
 

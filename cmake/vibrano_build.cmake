@@ -23,3 +23,21 @@ function(vibrano_warnings target)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
 endfunction()
+
+# Layering: fails the configuration when anything, anywhere in the build, has
+# linked `target` to a library whose name matches `pattern`. The check runs
+# once the whole build is configured, so that a link added later is seen too.
+function(vibrano_forbid_links target pattern why)
+  # Deferred arguments are read when the call runs: the values are put in now.
+  cmake_language(EVAL CODE "cmake_language(DEFER DIRECTORY [[${CMAKE_SOURCE_DIR}]]
+    CALL _vibrano_check_links [[${target}]] [[${pattern}]] [[${why}]])")
+endfunction()
+
+function(_vibrano_check_links target pattern why)
+  foreach(property LINK_LIBRARIES INTERFACE_LINK_LIBRARIES)
+    get_target_property(links ${target} ${property})
+    if(links MATCHES "${pattern}")
+      message(FATAL_ERROR "${why}: ${links}")
+    endif()
+  endforeach()
+endfunction()

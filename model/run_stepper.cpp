@@ -23,6 +23,11 @@ void RunStepper::finish(OscillatorState& state) {
     raise_peaks(state, v_, accel_);
 }
 
+Sample start_sample(const OscillatorState& state) {
+    return {0, state.xo, state.vo, start_acceleration(state.stiffness, state.mass, state.xo),
+            false};
+}
+
 std::string motion_lost_text(double t) {
     return "the motion grew beyond the range of numbers after t = " +
            format_fixed(t, Pattern::OneDecimal) +

@@ -53,6 +53,10 @@ private:
     Width x_width_ = Width::Single; // x is the 32-bit xo until the first step
 };
 
+// The moment before a run's first iteration: t = 0 s, xo (m), vo (m/s) and
+// the acceleration (m/s^2) the first step starts from; not a turning point.
+Sample start_sample(const OscillatorState& state);
+
 // What to tell the user when step() returned none after time t (s).
 std::string motion_lost_text(double t);
 

@@ -1,11 +1,12 @@
 #include "screen/main_window.h"
 
 #include "model/oscillator.h"
+#include "picture/graph.h"
+#include "picture/strip.h"
 #include "screen/friction_list.h"
-#include "screen/graph.h"
+#include "screen/graph_menu.h"
 #include "screen/report_window.h"
 #include "screen/run_controller.h"
-#include "screen/strip.h"
 #include "screen/surface_view.h"
 #include "screen/toolkit.h"
 #include "screen/working_folder.h"
@@ -101,6 +102,9 @@ MainWindow::MainWindow(WindowSettings settings)
     connect(run_button_, &QPushButton::clicked, this, [this] { runs_->run(); });
     connect(stop_button_, &QPushButton::clicked, this, [this] { runs_->stop(); });
     connect(reset_button_, &QPushButton::clicked, this, [this] { runs_->reset(); });
+    new GraphMenu(
+        graph_, *runs_, [this](const QString& text) { tell_user(text); },
+        std::move(settings.ask_save_path));
     cover_screen();
 }
 
@@ -120,9 +124,10 @@ void MainWindow::build(const Preset& preset) {
                              palette().color(QPalette::Button), panel_);
     strip_->setObjectName("strip");
     place(strip_, 120, 120, strip_width_twips, strip_height_twips);
-    graph_ = new SurfaceView(pixel_size(this, 11175, 3015), Qt::white, panel_);
+    graph_ =
+        new SurfaceView(pixel_size(this, graph_width_twips, graph_height_twips), Qt::white, panel_);
     graph_->setObjectName("graph");
-    place(graph_, 120, 2400, 11175, 3015);
+    place(graph_, 120, 2400, graph_width_twips, graph_height_twips);
     strip_->setFocusPolicy(Qt::StrongFocus);
     graph_->setFocusPolicy(Qt::StrongFocus);
     strip_->surface().set_fill_colour(QColor(255, 0, 0));

@@ -1,38 +1,19 @@
 #include "screen/run_controller.h"
 
 #include "model/oscillator.h"
-#include "screen/graph.h"
+#include "picture/graph.h"
+#include "picture/placement.h"
+#include "picture/strip.h"
 #include "screen/run_panel.h"
-#include "screen/strip.h"
 #include "screen/toolkit.h"
 
-#include <cmath>
 #include <utility>
 
 namespace vibrano {
-namespace {
-
-// Where a moment of the run shows: the ball on the strip and the traces on
-// the graph; none when any of it would not be a finite number.
-struct Placement {
-    double ball; // strip units
-    TracePoints traces;
-};
-
-std::optional<Placement> place(const Sample& s, float ampl, double peak) {
-    const Placement p{
-        strip_position(ampl, s.x),
-        {s.t, graph_ordinate(s.x, peak), graph_ordinate(s.v, peak), graph_ordinate(s.accel, peak)}};
-    const bool finite = std::isfinite(float(p.ball)) && std::isfinite(p.traces.x) &&
-                        std::isfinite(p.traces.v) && std::isfinite(p.traces.accel);
-    if (!finite) return std::nullopt;
-    return p;
-}
-
-} // namespace
 
 RunController::RunController(RunPanel& panel, OscillatorState& state, RunSettings settings)
-    : panel_(panel), state_(state), settings_(std::move(settings)) {}
+    : panel_(panel), state_(state), settings_(std::move(settings)),
+      record_(settings_.most_recorded_rows) {}
 
 std::optional<QString> RunController::setup() {
     // Parameters are read first, so that refused ones leave everything as it was.
@@ -72,6 +53,7 @@ void RunController::run() {
     // The graph's scale and span are taken once, for the whole run.
     const double peak = largest_of(state_.ampl, state_.vmax, state_.amax);
     runs_.push_back({RunStepper(state_), peak, 0, std::nullopt});
+    record_.start(start_sample(state_), panel_.friction());
     panel_.show_run_captions();
     draw_time_axis(panel_.graph(), graph_span(state_));
     if (settings_.clock) runs_.back().clock.emplace(*settings_.clock);
@@ -99,7 +81,8 @@ void RunController::loop() {
 }
 
 bool RunController::iterate(ActiveRun& run) {
-    const std::optional<Sample> sample = run.stepper.step(state_, panel_.friction());
+    const Friction friction = panel_.friction();
+    const std::optional<Sample> sample = run.stepper.step(state_, friction);
     // The spring and amplitude of now: a newer run may have reloaded them.
     const std::optional<Placement> shown =
         sample ? place(*sample, state_.ampl, run.peak) : std::nullopt;
@@ -114,9 +97,10 @@ bool RunController::iterate(ActiveRun& run) {
     if (stop_requested_) return false;
 
     run.stepper.finish(state_);
-    if (sample->turning) mark_turning_point(panel_.graph(), sample->t);
-    plot_traces(panel_.graph(), shown->traces);
+    plot_iteration(panel_.graph(), sample->turning, shown->traces);
     panel_.show_values(*sample);
+    // Only the newest run finishes iterations: an older one ends at its next step.
+    record_.add(*sample, friction);
     ++run.iterations;
     // Last, as the watcher may press RUN and put a newer run on top of this one.
     if (settings_.after_iteration) settings_.after_iteration(run.iterations);

@@ -1,5 +1,6 @@
 #pragma once
 #include "model/parameters.h"
+#include "model/run_record.h"
 #include "model/run_stepper.h"
 #include "model/state.h"
 #include "screen/run_clock.h"
@@ -31,6 +32,8 @@ public:
     bool running() const { return !runs_.empty(); }
     // Whether STOP has been pressed since the last run started.
     bool stop_requested() const { return stop_requested_; }
+    // The latest run's moments, from its start to where it is now.
+    const RunRecord& record() const { return record_; }
 
 private:
     // What a run keeps from one iteration to the next. Runs that a newer one
@@ -60,6 +63,7 @@ private:
     // The newest last. A deque: a run keeps its place in memory while newer
     // ones are pushed during its yield or its wait.
     std::deque<ActiveRun> runs_;
+    RunRecord record_;
 };
 
 } // namespace vibrano

@@ -1,6 +1,6 @@
 #pragma once
+#include "picture/surface.h"
 #include "screen/frame_throttle.h"
-#include "screen/surface.h"
 
 #include <QElapsedTimer>
 #include <QWidget>

@@ -1,4 +1,5 @@
 #pragma once
+#include "model/run_record.h"
 #include "screen/wall_clock.h"
 #include "sim/preset.h"
 
@@ -16,6 +17,16 @@ struct RunSettings {
     std::optional<WallClock> clock = WallClock::system();
     // Called after every iteration of a run with its number, from 1.
     std::function<void(long long iteration)> after_iteration;
+    // The most moments of a run kept for its CSV (about 40 bytes each).
+    std::size_t most_recorded_rows = RunRecord::default_most_rows;
+};
+
+// What the window asks when the user saves to a file of their choosing.
+struct SaveQuestion {
+    QString caption;   // the dialog's title
+    QString suggested; // the path the dialog starts with
+    QString filter;    // the kinds of file offered, as "Pictures (*.png *.bmp)"
+    QString ending;    // added to a name typed without one, as "png"
 };
 
 struct WindowSettings {
@@ -24,6 +35,9 @@ struct WindowSettings {
     Preset preset;
     // How the user is told of something that went wrong; none: a message box.
     std::function<void(const QString&)> tell_user;
+    // Asks the user where to save: the path chosen, or an empty string when
+    // they thought better of it; none: the usual file dialog.
+    std::function<QString(const SaveQuestion&)> ask_save_path;
 };
 
 } // namespace vibrano

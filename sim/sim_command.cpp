@@ -1,9 +1,11 @@
 #include "sim/sim_command.h"
 
 #include "model/oscillator.h"
+#include "picture/graph.h"
 #include "sim/command_options.h"
 #include "sim/csv_writer.h"
 #include "sim/rounded_number.h"
+#include "sim/run_graph.h"
 #include "sim/run_length.h"
 #include "sim/sweep.h"
 #include "vibrano_version.h"
@@ -27,6 +29,7 @@ struct SimOptions {
     std::uint64_t every = 1;
     std::optional<int> digits; // none: exact
     bool report = false;
+    QString graph;                   // where the graph's picture goes; empty: nowhere
     std::optional<SweepRange> sweep; // none: a single run
 };
 
@@ -41,7 +44,8 @@ std::optional<std::uint64_t> count(const QString& text, std::uint64_t least) {
 const char synopsis[] =
     "Usage: vibrano-sim [--mass TEXT] [--k TEXT] [--x0 TEXT] [--v0 TEXT]\n"
     "                   [--friction none|low|moderate|high] [--steps N] [--every N]\n"
-    "                   [--digits N] [--report | --sweep NAME=FROM:TO:COUNT]\n"
+    "                   [--digits N] [--report] [--graph FILE]\n"
+    "                   [--sweep NAME=FROM:TO:COUNT]\n"
     "\n"
     "Runs the mass on a spring without a window, exactly as the window's RUN does,\n"
     "and prints it as CSV: the header t,x,v,a,turning (s, m, m/s, m/s^2, 0 or 1),\n"
@@ -58,12 +62,15 @@ const char run_length_usage[] =
     "                always with a period (default: exact)\n"
     "  --report      print the report after the run instead of the CSV; the closed\n"
     "                form x(t) comes only without friction\n"
+    "  --graph FILE  also write the graph's picture of the run, as the window's\n"
+    "                SAVE does after the same run, to FILE: a Windows bitmap\n"
+    "                when it ends in .bmp, PNG when it ends in .png\n"
     "  --sweep NAME=FROM:TO:COUNT\n"
     "                run once for each of COUNT values of NAME (mass, k, x0 or v0)\n"
     "                from FROM to TO, evenly spaced, and print one CSV row per run:\n"
     "                mass,k,x0,v0,friction,amplitude,vmax,amax,period,energy,\n"
     "                measured_period (s between turning points), decay (last peak\n"
-    "                of x over the first); no --report or --every with it\n";
+    "                of x over the first); no --report, --every or --graph with it\n";
 
 // The usage text, with the lines of the options both programs take.
 std::string usage() {
@@ -74,8 +81,9 @@ std::string usage() {
 QString parse(const QStringList& arguments, QCommandLineParser& parser,
               const CommandOptions& shared, SimOptions& options) {
     const QCommandLineOption steps("steps", {}, "N"), every("every", {}, "N"),
-        digits("digits", {}, "N"), report("report", {}), sweep("sweep", {}, "NAME=FROM:TO:COUNT");
-    parser.addOptions({steps, every, digits, report, sweep});
+        digits("digits", {}, "N"), report("report", {}), graph("graph", {}, "FILE"),
+        sweep("sweep", {}, "NAME=FROM:TO:COUNT");
+    parser.addOptions({steps, every, digits, report, graph, sweep});
 
     if (QString problem = parse_strictly(parser, arguments); !problem.isEmpty()) return problem;
     if (shared.asks_help(parser) || shared.asks_version(parser)) return {};
@@ -103,9 +111,15 @@ QString parse(const QStringList& arguments, QCommandLineParser& parser,
         options.digits = int(*n);
     }
     options.report = parser.isSet(report);
+    if (parser.isSet(graph)) {
+        options.graph = parser.value(graph);
+        if (!graph_format(options.graph))
+            return "--graph takes a file name ending in .bmp or .png: " +
+                   quoted_argument(options.graph);
+    }
     if (parser.isSet(sweep)) {
-        if (options.report || parser.isSet(every))
-            return "--sweep prints its own rows: it takes no --report or --every";
+        if (options.report || parser.isSet(every) || parser.isSet(graph))
+            return "--sweep prints its own rows: it takes no --report, --every or --graph";
         options.sweep.emplace();
         if (QString problem = read_sweep(parser.value(sweep), *options.sweep); !problem.isEmpty())
             return problem;
@@ -119,13 +133,6 @@ void print_report(std::FILE* out, const OscillatorState& state, Friction frictio
         if (c == '\r') c = '\n';
     std::fprintf(out, "%s\n", texts.summary.c_str());
     if (equation_applies(friction)) std::fprintf(out, "%s\n", texts.equation.c_str());
-}
-
-// The row before the first iteration: the start values, with the acceleration
-// the first step starts from.
-Sample start_sample(const OscillatorState& state) {
-    return {0, state.xo, state.vo, start_acceleration(state.stiffness, state.mass, state.xo),
-            false};
 }
 
 // The exit code once everything is written: 0, or 1 with a message when
@@ -182,6 +189,19 @@ int run_sim(const QStringList& arguments, std::FILE* out, std::FILE* err) {
         csv.header();
         csv.row(start_sample(state));
     }
+    std::optional<RunGraph> graph;
+    if (!options.graph.isEmpty()) graph.emplace(state);
+    // The graph shows what the run made, even when it ended early.
+    const auto graph_written = [&] {
+        if (!graph) return 0;
+        const QString problem = save_graph(graph->surface(), options.graph);
+        if (problem.isEmpty()) return 0;
+        std::fprintf(err, "vibrano-sim: the graph could not be saved as %s: %s\n",
+                     quoted_argument(options.graph).toLocal8Bit().constData(),
+                     problem.toLocal8Bit().constData());
+        return 1;
+    };
+
     RunStepper stepper(state);
     const RunLength length(options.steps, span);
     for (std::uint64_t done = 0; length.goes_on(done, stepper.time());) {
@@ -189,15 +209,17 @@ int run_sim(const QStringList& arguments, std::FILE* out, std::FILE* err) {
         if (!sample) {
             csv.flush();
             std::fprintf(err, "vibrano-sim: %s\n", motion_lost_text(stepper.time()).c_str());
+            graph_written();
             return 1;
         }
+        if (graph) graph->add(*sample, state.ampl);
         stepper.finish(state);
         ++done;
         if (!options.report && done % options.every == 0) csv.row(*sample);
     }
     if (options.report) print_report(out, state, options.friction);
     csv.flush();
-    return written(out, err);
+    return std::max(graph_written(), written(out, err));
 }
 
 } // namespace vibrano

@@ -3,10 +3,14 @@
 
 Starts the real binary on a private Xvfb server in a fresh working directory
 and drives it with mouse clicks as a user would: RESET, SAVE (disabled by
-RESET), RUN, about two seconds of running, STOP, SAVE, then RUN pressed
-thousands of times in a row and one STOP, REPORT, QUIT. Checks that only the
-second SAVE writes Graph.bmp, with the graph's size and the traces' colours,
-that the program lives through the presses, that REPORT opens the "REPORT"
+RESET), RUN, about two seconds of running, STOP, SAVE, the graph's menu (by a right
+click, then by the menu key) to save the run's data as CSV and the graph as
+PNG through the file dialog, then RUN pressed thousands of times in a row and
+one STOP, REPORT, QUIT. Checks that only the second SAVE writes Graph.bmp,
+with the graph's size and the traces' colours, that the CSV is byte for byte
+what vibrano-sim (beside the program) writes for as many steps, and that the
+PNG and vibrano-sim's --graph are Graph.bmp's pixels, that the program lives
+through the presses, that REPORT opens the "REPORT"
 window once the runs have ended, and that QUIT ends the program with exit
 code 0. On a failure it saves a screenshot (xwd, from x11-apps) and shows the
 program's own stdout and stderr. The server is ended with SIGTERM and its
@@ -41,6 +45,7 @@ BUTTONS = {  # inside the button box: left, top, width, height
     "SAVE": (120, 960, 1215, 375),
     "REPORT": (1320, 960, 1575, 375),
 }
+GRAPH_AT = (120, 2400)  # inside the grey panel
 GRAPH_SIZE = (11175, 3015)
 
 RED, BLUE, BLACK = (255, 0, 0), (0, 0, 255), (0, 0, 0)
@@ -56,12 +61,16 @@ RESTARTS_TIMEOUT = 60
 
 
 def button_centres(window_x, window_y, window_width, window_height):
+    """The centres of the buttons, by caption, and of the graph, on the screen."""
     panel_left, panel_top = panel_at(window_width, window_height)
     box_x = window_x + panel_left + pixels(CONTROLS_AT[0]) + pixels(BUTTON_BOX_AT[0])
     box_y = window_y + panel_top + pixels(CONTROLS_AT[1]) + pixels(BUTTON_BOX_AT[1])
-    return {name: (box_x + pixels(left) + pixels(width) // 2,
-                   box_y + pixels(top) + pixels(height) // 2)
-            for name, (left, top, width, height) in BUTTONS.items()}
+    centres = {name: (box_x + pixels(left) + pixels(width) // 2,
+                      box_y + pixels(top) + pixels(height) // 2)
+               for name, (left, top, width, height) in BUTTONS.items()}
+    centres["graph"] = (window_x + panel_left + pixels(GRAPH_AT[0]) + pixels(GRAPH_SIZE[0]) // 2,
+                        window_y + panel_top + pixels(GRAPH_AT[1]) + pixels(GRAPH_SIZE[1]) // 2)
+    return centres
 
 
 def start_xvfb(log):
@@ -136,11 +145,11 @@ class Session:
         if code is not None:
             raise Failure(f"vibrano ended unexpectedly with exit code {code}")
 
-    def click(self, name, at, times=1):
+    def click(self, name, at, times=1, button=1):
         self.ensure_running()
         x, y = at[name]
         done = self.xdotool("mousemove", str(x), str(y),
-                            "click", "--repeat", str(times), "--delay", "1", "1",
+                            "click", "--repeat", str(times), "--delay", "1", str(button),
                             timeout=ACTION_TIMEOUT if times == 1 else RESTARTS_TIMEOUT)
         if done.returncode != 0:
             raise Failure(f"xdotool could not click {name} at ({x}, {y}): {done.stderr.strip()}")
@@ -176,6 +185,32 @@ class Session:
         if shot.returncode == 0:
             print(f"screenshot at failure: {target} (convert with: convert xwd:{target} shot.png)")
 
+    def key(self, *keys):
+        done = self.xdotool("key", "--delay", "50", *keys)
+        if done.returncode != 0:
+            raise Failure(f"xdotool could not press {' '.join(keys)}: {done.stderr.strip()}")
+
+    def save_from_graph_menu(self, at, entry, dialog, name, by_key=False):
+        """Opens the graph's menu, chooses its entry-th entry and saves as
+        `name` in the file dialog titled `dialog`; waits for the file."""
+        if by_key:
+            self.key("Menu")
+        else:
+            self.click("graph", at, button=3)
+        time.sleep(0.5)  # the menu opening
+        self.key(*["Down"] * entry, "Return")
+        wait_for(f'the file dialog "{dialog}"', ACTION_TIMEOUT,
+                 lambda: self.windows("--name", f"^{dialog}$"), self.ensure_running)
+        time.sleep(0.5)  # the dialog taking the keyboard
+        # The name field has the suggested name selected: typing replaces it.
+        self.key("ctrl+a")
+        done = self.xdotool("type", "--delay", "20", name)
+        if done.returncode != 0:
+            raise Failure(f"xdotool could not type {name}: {done.stderr.strip()}")
+        self.key("Return")
+        wait_for(f"{name} appearing after {dialog}", ACTION_TIMEOUT,
+                 (self.workdir / name).exists, self.ensure_running)
+
     def button_places(self):
         """Waits for the main window to cover the screen; returns the centres
         of its buttons on the screen, by caption."""
@@ -206,6 +241,13 @@ class Session:
         wait_for("Graph.bmp appearing after SAVE", ACTION_TIMEOUT, graph_file.exists,
                  self.ensure_running)
         check_graph(graph_file)
+        # The graph's menu: its second entry by a right click, its first by the
+        # menu key once a click has put the focus on the graph.
+        self.save_from_graph_menu(at, entry=2, dialog="Save data as CSV", name="run.csv")
+        self.click("graph", at)
+        self.save_from_graph_menu(at, entry=1, dialog="Save graph as", name="graph.png",
+                                  by_key=True)
+        check_against_runner(self.workdir, Path(self.binary).parent / "vibrano-sim")
 
         self.click("RUN", at, times=RESTARTS)
         self.click("STOP", at)
@@ -254,6 +296,34 @@ def read_bmp(path):
     return width, rows_stored, rows
 
 
+def same_pixels(a, b):
+    """Whether two pictures have the same pixels, whatever their formats
+    (ImageMagick's compare counts the pixels that differ)."""
+    counted = subprocess.run(["compare", "-metric", "AE", str(a), str(b), "null:"],
+                             capture_output=True, text=True, timeout=ACTION_TIMEOUT)
+    return counted.returncode == 0 and counted.stderr.strip() == "0"
+
+
+def check_against_runner(workdir, sim):
+    """The CSV and the pictures the window wrote against vibrano-sim's for
+    as many steps of the start values: the CSV byte for byte, the pictures
+    pixel for pixel."""
+    saved = (workdir / "run.csv").read_bytes()
+    steps = saved.count(b"\n") - 2  # the header and the start come first
+    if steps < 100:
+        raise Failure(f"run.csv holds {steps} steps of a run of about two seconds")
+    runner = subprocess.run([str(sim), "--steps", str(steps), "--graph", "runner.bmp"],
+                            cwd=workdir, capture_output=True, timeout=ACTION_TIMEOUT)
+    if runner.returncode != 0:
+        raise Failure(f"vibrano-sim --steps {steps} failed: {runner.stderr.decode()}")
+    if runner.stdout != saved:
+        raise Failure(f"run.csv ({len(saved)} bytes) is not what vibrano-sim --steps {steps} "
+                      f"writes ({len(runner.stdout)} bytes)")
+    for picture in ("graph.png", "runner.bmp"):
+        if not same_pixels(workdir / picture, workdir / "Graph.bmp"):
+            raise Failure(f"{picture} does not have Graph.bmp's pixels")
+
+
 def check_graph(path):
     width, height, rows = read_bmp(path)
     expected = (pixels(GRAPH_SIZE[0]), pixels(GRAPH_SIZE[1]))
@@ -295,7 +365,8 @@ def main():
             return 1
         finally:
             session.stop()
-    print(f"PASS: RESET, SAVE (refused), RUN, STOP, SAVE (Graph.bmp checked), RUN {RESTARTS} "
+    print(f"PASS: RESET, SAVE (refused), RUN, STOP, SAVE (Graph.bmp checked), the graph's menu "
+          f"(run.csv and graph.png checked against vibrano-sim), RUN {RESTARTS} "
           "times and STOP, REPORT and QUIT work on a real X server")
     return 0
 

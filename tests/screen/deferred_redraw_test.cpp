@@ -1,7 +1,7 @@
 // A run hands the strip's redraw over to be done when the strip is next
 // looked at; what anyone sees must be exactly what drawing at once gives.
-#include "screen/strip.h"
-#include "screen/surface.h"
+#include "picture/strip.h"
+#include "picture/surface.h"
 
 #include <gtest/gtest.h>
 

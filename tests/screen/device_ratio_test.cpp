@@ -2,7 +2,7 @@
 // ones: drawn again at the screen's resolution, sharp, while the logical
 // image, which SAVE writes, keeps exactly the pixels of a ratio of 1.
 #include "changed_pixels.h"
-#include "screen/graph.h"
+#include "picture/graph.h"
 #include "screen/run_panel.h"
 #include "window_test.h"
 

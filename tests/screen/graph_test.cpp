@@ -1,6 +1,6 @@
 // The time graph's pixels: the grey axis, the three traces and a grey marker
 // at every turning point, read back in graph units.
-#include "screen/graph.h"
+#include "picture/graph.h"
 #include "window_test.h"
 
 #include <set>

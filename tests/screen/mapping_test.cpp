@@ -1,6 +1,6 @@
 // Where the motion lands on the screen: the ball's place on the strip and the
 // traces' ordinates on the graph, for parameters as RESET loads them.
-#include "screen/graph.h"
+#include "picture/graph.h"
 #include "window_test.h"
 
 namespace vibrano::test {

@@ -1,48 +1,27 @@
 // SAVE: Graph.bmp in the working directory, read back as an image; a write
 // that fails leaves the earlier file whole and tells the user the folder and
 // the reason.
-#include "window_test.h"
+#include "folder_test.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 #include <cerrno>
-#include <csignal>
 #include <cstring>
+#include <optional>
 #include <sys/mount.h>
-#include <sys/resource.h>
 #include <unistd.h>
 
 namespace vibrano::test {
 namespace {
 
-class Save : public WindowTest {
+class Save : public FolderTest {
 protected:
-    void SetUp() override {
-        WindowTest::SetUp();
-        ASSERT_TRUE(folder.isValid());
-        previous = QDir::currentPath();
-        ASSERT_TRUE(QDir::setCurrent(folder.path()));
-    }
-    void TearDown() override {
-        QFile::setPermissions(folder.path(),
-                              QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        QDir::setCurrent(previous);
-        WindowTest::TearDown();
-    }
-
-    QByteArray saved_bytes() {
-        QFile file(folder.filePath("Graph.bmp"));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    QByteArray saved_bytes() { return bytes_of(folder.filePath("Graph.bmp")); }
     QStringList folder_entries() {
         return QDir(folder.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries);
     }
-
-    QTemporaryDir folder;
-    QString previous;
 };
 
 TEST_F(Save, WritesTheGraphAsABitmapThatReadsBack) {
@@ -155,16 +134,13 @@ TEST_P(SaveFails, KeepsTheEarlierFileAndNamesIt) {
     const QByteArray earlier = saved_bytes();
     run_for(1000); // the graph now differs from the earlier file
 
-    struct rlimit old_limit {};
-    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &old_limit), 0);
-    auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
     if (failure == Failure::ReadOnlyFolder) {
         ASSERT_TRUE(QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::ExeOwner));
     }
+    std::optional<FileSizeLimit> limit;
     if (failure == Failure::FileSizeLimit) {
-        struct rlimit small = old_limit;
-        small.rlim_cur = 4096; // far below the bitmap's size
-        ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &small), 0);
+        limit.emplace(4096); // far below the bitmap's size
+        ASSERT_TRUE(limit->in_force());
     }
     if (failure == Failure::DeletedFolder) {
         // The program works in a folder of its own, which is then deleted.
@@ -176,8 +152,7 @@ TEST_P(SaveFails, KeepsTheEarlierFileAndNamesIt) {
 
     click(save_button);
 
-    setrlimit(RLIMIT_FSIZE, &old_limit);
-    std::signal(SIGXFSZ, old_handler);
+    limit.reset();
     QFile::setPermissions(folder.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 
     ASSERT_EQ(told.size(), 1);

@@ -3,8 +3,8 @@
 // wherever it was before, at every size the screen's dpi gives the strip and
 // at every device pixel ratio the screen draws it at.
 #include "changed_pixels.h"
-#include "screen/strip.h"
-#include "screen/surface.h"
+#include "picture/strip.h"
+#include "picture/surface.h"
 
 #include <gtest/gtest.h>
 

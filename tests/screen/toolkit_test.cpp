@@ -1,8 +1,8 @@
 // The thin layer under the window: twips, captions, user coordinates and the
 // clipping of a drawing surface.
-#include "screen/surface.h"
+#include "picture/surface.h"
+#include "picture/user_scale.h"
 #include "screen/toolkit.h"
-#include "screen/user_scale.h"
 #include "window_test.h"
 
 #include <QLabel>

@@ -1,6 +1,6 @@
 // Parameters the model refuses or cannot run: the user is told, and the
 // state, the strip and the graph stay as they were; nothing NaN is drawn.
-#include "screen/graph.h"
+#include "picture/graph.h"
 #include "window_test.h"
 
 namespace vibrano::test {

@@ -6,11 +6,11 @@
 #include "model_fixtures.h"
 
 #include "model/oscillator.h"
+#include "picture/strip.h"
 #include "screen/friction_list.h"
 #include "screen/main_window.h"
 #include "screen/report_window.h"
 #include "screen/run_controller.h"
-#include "screen/strip.h"
 #include "screen/surface_view.h"
 
 #include <QApplication>

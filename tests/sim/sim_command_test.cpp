@@ -104,6 +104,14 @@ const ExitCase exit_cases[] = {
      1,
      Out::Csv,
      Err::Message},
+    {"graph as a bitmap",
+     {"--steps", "10", "--graph", "/dev/null/g.bmp"},
+     1,
+     Out::Csv,
+     Err::Message},
+    {"graph of another kind", {"--graph", "g.jpg"}, 2, Out::Empty, Err::Usage},
+    {"graph with no ending", {"--graph", "graph"}, 2, Out::Empty, Err::Usage},
+    {"graph of a sweep", {"--sweep", "mass=1:2:2", "--graph", "g.png"}, 2, Out::Empty, Err::Usage},
     {"one beyond the top count of steps",
      {"--steps", "18446744073709551616"},
      2,
@@ -431,6 +439,23 @@ std::string program_output(const std::string& args, const std::string& environme
 TEST(SimProgram, WritesWhatRunSimWrites) {
     EXPECT_EQ(program_output(" --x0 -0.25 --v0 0.5 --steps 200 --every 7"),
               sim({"--x0", "-0.25", "--v0", "0.5", "--steps", "200", "--every", "7"}).out);
+}
+
+TEST(SimProgram, DrawsTheGraphWithNoDisplay) {
+    const std::string folder = ::testing::TempDir();
+    const std::string program = folder + "program.png", in_process = folder + "in_process.png";
+    EXPECT_EQ(program_output(" --friction low --steps 3000 --graph " + program,
+                             "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM"),
+              sim({"--friction", "low", "--steps", "3000"}).out)
+        << "the CSV still goes to stdout";
+    EXPECT_EQ(sim({"--friction", "low", "--steps", "3000", "--graph", in_process}).code, 0);
+
+    const std::string picture = contents(std::fopen(program.c_str(), "rb"));
+    EXPECT_EQ(picture, contents(std::fopen(in_process.c_str(), "rb")));
+    // A PNG's header, then its size: 745 x 201, big-endian.
+    ASSERT_GT(picture.size(), 24u);
+    EXPECT_EQ(picture.substr(0, 8), "\x89PNG\r\n\x1a\n");
+    EXPECT_EQ(picture.substr(16, 8), std::string("\0\0\x02\xe9\0\0\0\xc9", 8));
 }
 
 TEST(SimProgram, RoundedNumbersKeepTheirPeriodInADecimalCommaLocale) {

@@ -127,8 +127,8 @@ TEST(Sweep, RefusalsAndUsageErrors) {
         {{"--sweep", "mass=1:2:3:4"}, "--sweep takes NAME=FROM:TO:COUNT"},
         {{"--sweep", "mass"}, "--sweep takes NAME=FROM:TO:COUNT"},
         {{"--sweep", ""}, "--sweep takes NAME=FROM:TO:COUNT"},
-        {{"--sweep", "mass=1:2:3", "--report"}, "it takes no --report or --every"},
-        {{"--sweep", "mass=1:2:3", "--every", "2"}, "it takes no --report or --every"},
+        {{"--sweep", "mass=1:2:3", "--report"}, "it takes no --report, --every or --graph"},
+        {{"--sweep", "mass=1:2:3", "--every", "2"}, "it takes no --report, --every or --graph"},
         // A refused value refuses the whole sweep, named.
         {{"--sweep", "mass=0:2:3"}, "--sweep mass=0: "},
         {{"--sweep", "k=-1:-2:2"}, "--sweep k=-1: "},

@@ -1,4 +1,4 @@
-#include "screen/surface.h"
+#include "picture/surface.h"
 
 #include <QTransform>
 

@@ -1,4 +1,4 @@
-#include "screen/surface_pixels.h"
+#include "picture/surface_pixels.h"
 
 #include <QPainter>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "screen/surface.h"
+#include "picture/surface.h"
 
 namespace vibrano {
 

@@ -1,4 +1,4 @@
-#include "screen/user_scale.h"
+#include "picture/user_scale.h"
 
 namespace vibrano {
 

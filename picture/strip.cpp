@@ -1,4 +1,4 @@
-#include "screen/strip.h"
+#include "picture/strip.h"
 
 namespace vibrano {
 namespace {

@@ -1,6 +1,7 @@
 #pragma once
-#include "screen/surface.h"
+#include "picture/surface.h"
 
+#include <QSize>
 #include <QString>
 
 namespace vibrano {
@@ -8,6 +9,11 @@ namespace vibrano {
 // The time graph: x is simulated time in s from 0 to the span, y runs from
 // 500 at the top to -500 at the bottom. Displacement, velocity and
 // acceleration share one scale, on which the run's `peak` touches the edge.
+// The graph's size in twips, and in pixels at 96 dpi (15 twips a pixel): the
+// size of Graph.bmp on most screens.
+constexpr int graph_width_twips = 11175, graph_height_twips = 3015;
+constexpr QSize graph_pixels_at_96_dpi(graph_width_twips / 15, graph_height_twips / 15);
+
 namespace graph_colour {
 const QColor axis(100, 100, 100);
 const QColor x(255, 0, 0);
@@ -35,10 +41,17 @@ void mark_turning_point(Surface& graph, double t);
 void plot_point(Surface& graph, double t, double y, QColor colour);
 // The three traces' points at one moment: displacement, velocity, acceleration.
 void plot_traces(Surface& graph, const TracePoints& points);
+// One finished iteration of a run: the mark of its turning point, if it is
+// one, then its traces.
+void plot_iteration(Surface& graph, bool turning, const TracePoints& points);
 
-// Writes the graph as a Windows bitmap at `path`, replacing any file there
-// only once the new one is complete. Returns an empty string, or the reason
-// it could not be written, in the system's words where it has them.
+// The picture format a graph is saved in at `path`, by the name's ending in
+// any case: "BMP" (a Windows bitmap) for .bmp, "PNG" for .png, else none.
+const char* graph_format(const QString& path);
+
+// Writes the graph at `path` in the format of its ending, replacing any file
+// there only once the new one is complete. Returns an empty string, or the
+// reason it could not be written, in the system's words where it has them.
 QString save_graph(const Surface& graph, const QString& path);
 
 } // namespace vibrano

@@ -1,6 +1,6 @@
 #pragma once
-#include "screen/surface_pixels.h"
-#include "screen/user_scale.h"
+#include "picture/surface_pixels.h"
+#include "picture/user_scale.h"
 
 #include <QColor>
 #include <QImage>

@@ -1,5 +1,5 @@
 #pragma once
-#include "screen/user_scale.h"
+#include "picture/user_scale.h"
 
 #include <QColor>
 #include <QImage>

@@ -1,0 +1,98 @@
+#include "screen/graph_menu.h"
+
+#include "picture/graph.h"
+#include "picture/saved_file.h"
+#include "screen/run_controller.h"
+#include "screen/surface_view.h"
+#include "screen/working_folder.h"
+#include "sim/record_csv.h"
+
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMenu>
+
+namespace vibrano {
+namespace {
+
+QString ask_with_dialog(QWidget* parent, const SaveQuestion& question) {
+    QFileDialog dialog(parent, question.caption, question.suggested, question.filter);
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setDefaultSuffix(question.ending);
+    if (dialog.exec() != QDialog::Accepted) return {};
+    return dialog.selectedFiles().value(0);
+}
+
+QString write_csv(const RunRecord& record, const QString& path) {
+    return save_file(path, [&](QIODevice& file) {
+        CsvWriter csv([&](const char* text, std::size_t size) {
+            return file.write(text, qint64(size)) == qint64(size);
+        });
+        write_record(csv, record);
+        return csv.flush();
+    });
+}
+
+} // namespace
+
+GraphMenu::GraphMenu(SurfaceView* graph, const RunController& runs,
+                     std::function<void(const QString&)> tell_user,
+                     std::function<QString(const SaveQuestion&)> ask_save_path)
+    : QObject(graph), graph_(graph), runs_(runs), tell_user_(std::move(tell_user)),
+      ask_save_path_(std::move(ask_save_path)) {
+    if (!ask_save_path_)
+        ask_save_path_ = [graph](const SaveQuestion& q) { return ask_with_dialog(graph, q); };
+    // A right click and the menu key alike ask for the menu.
+    graph_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(graph_, &QWidget::customContextMenuRequested, this, [this](QPoint at) { open(at); });
+}
+
+void GraphMenu::open(QPoint at) {
+    if (runs_.running()) return;
+    auto* menu = new QMenu(graph_);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->addAction("Save graph as...", this, [this] { save_graph_as(); });
+    QAction* data = menu->addAction("Save data as CSV...", this, [this] { save_data(); });
+    data->setEnabled(runs_.record().started());
+    menu->popup(graph_->mapToGlobal(at));
+}
+
+QString GraphMenu::ask(const QString& caption, const QString& name, const QString& filter) {
+    if (folder_.isEmpty()) folder_ = working_folder().path;
+    const QString suffix = QFileInfo(name).suffix();
+    const QString path = ask_save_path_({caption, QDir(folder_).filePath(name), filter, suffix});
+    if (!path.isEmpty()) folder_ = QFileInfo(path).absolutePath();
+    return path;
+}
+
+void GraphMenu::save_graph_as() {
+    const QString path = ask("Save graph as", "Graph.png", "Pictures (*.png *.bmp)");
+    if (path.isEmpty()) return;
+    if (!graph_format(path)) {
+        tell_user_(QString("The graph was not saved: %1 ends in neither .png nor .bmp, "
+                           "the two kinds of picture it is saved as.")
+                       .arg(QFileInfo(path).fileName()));
+        return;
+    }
+    if (const QString problem = save_graph(graph_->surface(), path); !problem.isEmpty())
+        tell_user_(QString("The graph could not be saved as %1:\n%2").arg(path, problem));
+}
+
+void GraphMenu::save_data() {
+    const QString path = ask("Save data as CSV", "Run.csv", "CSV files (*.csv)");
+    if (path.isEmpty()) return;
+    const RunRecord& record = runs_.record();
+    if (const QString problem = write_csv(record, path); !problem.isEmpty()) {
+        tell_user_(QString("The data could not be saved as %1:\n%2").arg(path, problem));
+        return;
+    }
+    if (record.left_out() > 0)
+        tell_user_(QString("The run went on longer than the data kept for it: %1 holds its "
+                           "first %2 steps, to t = %3 s, and not the %4 after them.")
+                       .arg(QFileInfo(path).fileName())
+                       .arg(record.size() - 1)
+                       .arg(record[record.size() - 1].t, 0, 'f', 1)
+                       .arg(record.left_out()));
+}
+
+} // namespace vibrano

@@ -1,0 +1,259 @@
+// The graph's menu: "Save graph as..." and "Save data as CSV...", opened by a
+// right click or the menu key. What they write is checked against the runner:
+// the CSV byte for byte, and the runner's --graph pixel for pixel against
+// SAVE's Graph.bmp, after the same run.
+#include "../sim/sim_outcome.h"
+#include "folder_test.h"
+
+#include <QContextMenuEvent>
+#include <QDir>
+#include <QMenu>
+#include <QWindow>
+
+#include <cerrno>
+#include <cstring>
+
+namespace vibrano::test {
+namespace {
+
+struct RunCase {
+    const char* name;
+    Texts texts;
+    Friction friction;
+    int iterations; // STOP after this one; a run that cannot go so far stops itself
+};
+
+// A short run, one past the graph's span (18 s), and one that outgrows the
+// numbers at its 36th iteration, where the window stops it.
+const RunCase run_cases[] = {
+    {"default", {"5", "3", "1", "0"}, Friction::none, 2500},
+    {"past_the_span", {"2", "8", "0.5", "0.3"}, Friction::moderate, 9500},
+    {"runaway", {"1", "3e6", "1", "0"}, Friction::none, 1000},
+};
+
+class DataExport : public FolderTest {
+protected:
+    void adjust(WindowSettings& settings) override {
+        settings.ask_save_path = [this](const SaveQuestion& question) {
+            asked.push_back(question);
+            return answer;
+        };
+        settings.runs.most_recorded_rows = most_recorded_rows;
+    }
+
+    void choose(Friction friction) {
+        const int item = static_cast<int>(friction); // the list's index is the level's
+        friction_list->setCurrentIndex(item);
+        emit friction_list->activated(item);
+    }
+
+    // Runs with these parameters until STOP after `iterations`, or until the
+    // run stops itself; returns the iterations it made.
+    int run(const RunCase& c, const std::function<void(int)>& during = {}) {
+        set_fields(c.texts);
+        choose(c.friction);
+        int made = 0;
+        run_for(c.iterations, [&](int n) {
+            made = n;
+            if (during) during(n);
+        });
+        return made;
+    }
+
+    // The runner's arguments for the same parameters, friction and length.
+    static std::vector<std::string> runner_arguments(const RunCase& c, int iterations) {
+        return {"--mass",     c.texts[0],
+                "--k",        c.texts[1],
+                "--x0",       c.texts[2],
+                "--v0",       c.texts[3],
+                "--friction", std::string(friction_name(c.friction)),
+                "--steps",    std::to_string(iterations)};
+    }
+
+    // The graph's menu as the user opens it; null when none opened. The
+    // events go to the window, as the window system's do: it is on that way
+    // that a right click asks for a context menu, and that a request from the
+    // keyboard (which the X11 platform makes of the menu key) reaches the
+    // widget with the focus.
+    QMenu* open_menu(bool by_key = false) {
+        QWindow* window = form->windowHandle();
+        if (by_key) {
+            graph_view->setFocus();
+            QContextMenuEvent request(QContextMenuEvent::Keyboard, QPoint(), QPoint());
+            QApplication::sendEvent(window, &request);
+        } else {
+            const QPoint at =
+                window->mapFromGlobal(graph_view->mapToGlobal(graph_view->rect().center()));
+            QTest::mouseClick(window, Qt::RightButton, {}, at);
+        }
+        return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    }
+    static QAction* entry(QMenu* menu, const QString& text) {
+        for (QAction* a : menu->actions())
+            if (a->text() == text) return a;
+        return nullptr;
+    }
+    // Chooses an entry of the graph's menu, answering the file dialog with `path`.
+    void save_from_menu(const QString& text, const QString& path) {
+        QMenu* menu = open_menu();
+        ASSERT_NE(menu, nullptr) << "no menu";
+        QAction* action = entry(menu, text);
+        ASSERT_NE(action, nullptr) << "no entry " << text.toStdString();
+        answer = path;
+        action->trigger();
+        menu->close();
+    }
+    QString in_folder(const char* name) const { return folder.filePath(name); }
+    static QImage pixels_of(const QString& path) {
+        return QImage(path).convertToFormat(QImage::Format_RGB32);
+    }
+
+    std::size_t most_recorded_rows = RunRecord::default_most_rows;
+    QString answer;
+    std::vector<SaveQuestion> asked;
+};
+
+TEST_F(DataExport, TheRunnersGraphIsWhatSaveWritesPixelForPixel) {
+    for (const RunCase& c : run_cases) {
+        told.clear();
+        const int made = run(c);
+        click(save_button);
+        const QImage saved = pixels_of(in_folder("Graph.bmp"));
+        ASSERT_FALSE(saved.isNull()) << c.name;
+
+        for (const char* name : {"runner.bmp", "runner.png"}) {
+            std::vector<std::string> args = runner_arguments(c, c.iterations);
+            args.insert(args.end(), {"--graph", in_folder(name).toStdString()});
+            const Outcome outcome = sim(args);
+            // The runaway run goes on in the runner, undrawn, until its numbers run out.
+            EXPECT_EQ(outcome.code, made < c.iterations ? 1 : 0) << c.name << outcome.err;
+            EXPECT_EQ(pixels_of(in_folder(name)), saved) << c.name << " " << name;
+        }
+    }
+}
+
+TEST_F(DataExport, TheCsvIsTheRunnersByteForByte) {
+    for (const RunCase& c : run_cases) {
+        const int made = run(c);
+        save_from_menu("Save data as CSV...", in_folder("run.csv"));
+        const Outcome runner = sim(runner_arguments(c, made));
+        EXPECT_EQ(bytes_of(in_folder("run.csv")).toStdString(), runner.out) << c.name;
+        EXPECT_EQ(lines(runner.out).size(), std::size_t(made) + 2) << "header, start, iterations";
+    }
+    ASSERT_FALSE(asked.empty());
+    EXPECT_EQ(asked[0].suggested, QDir(folder.path()).filePath("Run.csv"));
+    EXPECT_EQ(asked[0].ending, "csv");
+}
+
+TEST_F(DataExport, FrictionChangedDuringTheRunGetsAColumnOfItsOwn) {
+    const RunCase c{"changed", {"5", "3", "1", "0"}, Friction::low, 1000};
+    run(c, [this](int n) {
+        if (n == 400) choose(Friction::high);
+    });
+    save_from_menu("Save data as CSV...", in_folder("run.csv"));
+
+    const std::vector<std::string> saved = lines(bytes_of(in_folder("run.csv")).toStdString());
+    const std::vector<std::string> low = lines(sim(runner_arguments(c, 1000)).out);
+    ASSERT_EQ(saved.size(), low.size());
+    EXPECT_EQ(saved[0], "t,x,v,a,turning,friction");
+    // The start and the first 400 iterations are the low-friction run's.
+    for (std::size_t row = 1; row <= 401; ++row) ASSERT_EQ(saved[row], low[row] + ",low") << row;
+    EXPECT_NE(saved[402].substr(0, saved[402].rfind(',')), low[402]) << "damped harder";
+    EXPECT_EQ(saved[402].substr(saved[402].rfind(',')), ",high");
+    EXPECT_EQ(saved.back().substr(saved.back().rfind(',')), ",high");
+}
+
+class SmallRecord : public DataExport {
+protected:
+    SmallRecord() { most_recorded_rows = 100; } // the start and 99 iterations
+};
+
+TEST_F(SmallRecord, ARunLongerThanTheRecordKeepsItsFirstSteps) {
+    const RunCase c{"long", {"5", "3", "1", "0"}, Friction::none, 250};
+    run(c);
+    save_from_menu("Save data as CSV...", in_folder("run.csv"));
+    EXPECT_EQ(bytes_of(in_folder("run.csv")).toStdString(), sim(runner_arguments(c, 99)).out);
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].contains("first 99 steps, to t = 0.2 s, and not the 151 after them"))
+        << told[0].toStdString();
+}
+
+TEST_F(DataExport, SavesTheGraphAsPngOrBmpByItsEnding) {
+    run_for(1500);
+    for (const char* name : {"graph.png", "GRAPH.BMP"}) {
+        save_from_menu("Save graph as...", in_folder(name));
+        EXPECT_EQ(pixels_of(in_folder(name)), graph().image()) << name;
+    }
+    EXPECT_TRUE(bytes_of(in_folder("graph.png")).startsWith("\x89PNG"));
+    EXPECT_TRUE(bytes_of(in_folder("GRAPH.BMP")).startsWith("BM"));
+    EXPECT_TRUE(told.isEmpty());
+
+    save_from_menu("Save graph as...", in_folder("graph.jpg"));
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].contains("graph.jpg ends in neither .png nor .bmp"))
+        << told[0].toStdString();
+    save_from_menu("Save graph as...", ""); // the dialog cancelled
+    EXPECT_EQ(told.size(), 1);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), (QStringList{"GRAPH.BMP", "graph.png"}));
+}
+
+TEST_F(DataExport, TheMenuOpensByRightClickOrMenuKeyAndNotDuringARun) {
+    for (const bool by_key : {false, true}) {
+        QMenu* menu = open_menu(by_key);
+        ASSERT_NE(menu, nullptr) << (by_key ? "menu key" : "right click");
+        ASSERT_NE(entry(menu, "Save graph as..."), nullptr);
+        ASSERT_NE(entry(menu, "Save data as CSV..."), nullptr);
+        EXPECT_TRUE(entry(menu, "Save graph as...")->isEnabled());
+        EXPECT_FALSE(entry(menu, "Save data as CSV...")->isEnabled()) << "no run yet";
+        menu->close();
+    }
+
+    bool opened_during_run = false;
+    run_for(50, [&](int n) {
+        if (n != 20) return;
+        if (QMenu* menu = open_menu()) {
+            opened_during_run = true;
+            menu->close();
+        }
+    });
+    EXPECT_FALSE(opened_during_run);
+
+    QMenu* menu = open_menu();
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(entry(menu, "Save data as CSV...")->isEnabled()) << "after a run";
+    menu->close();
+}
+
+TEST_F(DataExport, AFailedSaveNamesTheReasonAndKeepsTheEarlierFile) {
+    run_for(1500);
+    save_from_menu("Save data as CSV...", in_folder("run.csv"));
+    save_from_menu("Save graph as...", in_folder("graph.bmp"));
+    const QByteArray earlier_csv = bytes_of(in_folder("run.csv"));
+    const QByteArray earlier_bitmap = bytes_of(in_folder("graph.bmp"));
+    ASSERT_FALSE(earlier_csv.isEmpty());
+    run_for(3000); // both would now differ
+
+    {
+        const FileSizeLimit limit(4096); // far below either file's size
+        ASSERT_TRUE(limit.in_force());
+        save_from_menu("Save data as CSV...", in_folder("run.csv"));
+        save_from_menu("Save graph as...", in_folder("graph.bmp"));
+    }
+    save_from_menu("Save data as CSV...", in_folder("missing/run.csv"));
+
+    const QString too_large = QString::fromLocal8Bit(std::strerror(EFBIG));
+    const QString missing = QString::fromLocal8Bit(std::strerror(ENOENT));
+    ASSERT_EQ(told.size(), 3) << told.join(" | ").toStdString();
+    EXPECT_EQ(told[0],
+              "The data could not be saved as " + in_folder("run.csv") + ":\n" + too_large);
+    EXPECT_EQ(told[1],
+              "The graph could not be saved as " + in_folder("graph.bmp") + ":\n" + too_large);
+    EXPECT_TRUE(told[2].contains(missing)) << told[2].toStdString();
+    EXPECT_EQ(bytes_of(in_folder("run.csv")), earlier_csv);
+    EXPECT_EQ(bytes_of(in_folder("graph.bmp")), earlier_bitmap);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), (QStringList{"graph.bmp", "run.csv"}))
+        << "no half-written file left behind";
+}
+
+} // namespace
+} // namespace vibrano::test
