@@ -145,6 +145,20 @@ TEST_F(DataExport, TheCsvIsTheRunnersByteForByte) {
     EXPECT_EQ(asked[0].ending, "csv");
 }
 
+TEST_F(DataExport, TheCsvIsTheLatestRuns) {
+    // RUN pressed during a run starts it over: the file is the newer run's.
+    bool pressed = false;
+    run_for(500, [&](int n) {
+        if (n == 300 && !pressed) {
+            pressed = true;
+            click(run_button);
+        }
+    });
+    ASSERT_TRUE(pressed);
+    save_from_menu("Save data as CSV...", in_folder("run.csv"));
+    EXPECT_EQ(bytes_of(in_folder("run.csv")).toStdString(), sim({"--steps", "500"}).out);
+}
+
 TEST_F(DataExport, FrictionChangedDuringTheRunGetsAColumnOfItsOwn) {
     const RunCase c{"changed", {"5", "3", "1", "0"}, Friction::low, 1000};
     run(c, [this](int n) {
