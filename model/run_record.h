@@ -35,7 +35,6 @@ public:
     bool friction_changed() const { return changes_.size() > 1; }
     // Iterations the run made past the bound, not kept.
     std::uint64_t left_out() const { return left_out_; }
-    std::size_t most_rows() const { return most_rows_; }
 
 private:
     // In blocks of a fixed size, so that growing never copies the rows made
