@@ -46,7 +46,9 @@ const char* graph_format(const QString& path) {
 QString save_graph(const Surface& graph, const QString& path) {
     const char* format = graph_format(path);
     if (!format)
-        return QStringLiteral("a graph is saved as .bmp or .png, and the name ends in neither");
+        return QStringLiteral("%1 ends in neither .png nor .bmp, the two kinds of picture a graph "
+                              "is saved as")
+            .arg(QFileInfo(path).fileName());
     QByteArray picture;
     QBuffer encoder(&picture);
     if (!encoder.open(QIODevice::WriteOnly) || !graph.image().save(&encoder, format))

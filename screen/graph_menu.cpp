@@ -68,12 +68,6 @@ QString GraphMenu::ask(const QString& caption, const QString& name, const QStrin
 void GraphMenu::save_graph_as() {
     const QString path = ask("Save graph as", "Graph.png", "Pictures (*.png *.bmp)");
     if (path.isEmpty()) return;
-    if (!graph_format(path)) {
-        tell_user_(QString("The graph was not saved: %1 ends in neither .png nor .bmp, "
-                           "the two kinds of picture it is saved as.")
-                       .arg(QFileInfo(path).fileName()));
-        return;
-    }
     if (const QString problem = save_graph(graph_->surface(), path); !problem.isEmpty())
         tell_user_(QString("The graph could not be saved as %1:\n%2").arg(path, problem));
 }

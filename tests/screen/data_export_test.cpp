@@ -2,8 +2,8 @@
 // right click or the menu key. What they write is checked against the runner:
 // the CSV byte for byte, and the runner's --graph pixel for pixel against
 // SAVE's Graph.bmp, after the same run.
-#include "../sim/sim_outcome.h"
 #include "folder_test.h"
+#include "sim_outcome.h"
 
 #include <QContextMenuEvent>
 #include <QDir>

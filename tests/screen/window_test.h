@@ -26,9 +26,11 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
 
 // Readable failures for the Qt values the tests compare.
 inline void PrintTo(const QColor& c, std::ostream* os) {
@@ -155,25 +157,33 @@ protected:
     SurfaceView *strip_view, *graph_view;
 
 private:
+    // Points each member at the control named in its pair.
+    template <class Control>
+    void find_all(std::initializer_list<std::pair<Control**, const char*>> controls) {
+        for (auto [control, name] : controls) *control = find<Control>(name);
+    }
+
+    // Each control by its object name, which is its role.
     void find_controls() {
-        run_button = find<QPushButton>("run_button");
-        stop_button = find<QPushButton>("stop_button");
-        reset_button = find<QPushButton>("reset_button");
-        quit_button = find<QPushButton>("quit_button");
-        save_button = find<QPushButton>("save_button");
-        report_button = find<QPushButton>("report_button");
-        fields = {find<QLineEdit>("mass_field"), find<QLineEdit>("stiffness_field"),
-                  find<QLineEdit>("displacement_field"), find<QLineEdit>("velocity_field")};
-        friction_list = find<FrictionList>("friction_list");
-        x_caption = find<QLabel>("x_caption");
-        v_caption = find<QLabel>("v_caption");
-        accel_caption = find<QLabel>("accel_caption");
-        x_value = find<QLabel>("x_value");
-        v_value = find<QLabel>("v_value");
-        accel_value = find<QLabel>("accel_value");
-        time_value = find<QLabel>("time_value");
-        strip_view = find<SurfaceView>("strip");
-        graph_view = find<SurfaceView>("graph");
+        find_all<QPushButton>({{&run_button, "run_button"},
+                               {&stop_button, "stop_button"},
+                               {&reset_button, "reset_button"},
+                               {&quit_button, "quit_button"},
+                               {&save_button, "save_button"},
+                               {&report_button, "report_button"}});
+        find_all<QLineEdit>({{&fields[0], "mass_field"},
+                             {&fields[1], "stiffness_field"},
+                             {&fields[2], "displacement_field"},
+                             {&fields[3], "velocity_field"}});
+        find_all<FrictionList>({{&friction_list, "friction_list"}});
+        find_all<QLabel>({{&x_caption, "x_caption"},
+                          {&v_caption, "v_caption"},
+                          {&accel_caption, "accel_caption"},
+                          {&x_value, "x_value"},
+                          {&v_value, "v_value"},
+                          {&accel_value, "accel_value"},
+                          {&time_value, "time_value"}});
+        find_all<SurfaceView>({{&strip_view, "strip"}, {&graph_view, "graph"}});
     }
 };
 
