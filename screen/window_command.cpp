@@ -50,11 +50,11 @@ std::optional<int> answer_without_window(int argc, const char* const argv[], std
     // As in vibrano-sim, help comes before the version.
     if (options.asks_help(parser)) {
         std::fputs(usage().c_str(), out);
-        return 0;
+        return output_written("vibrano", out, err);
     }
     if (options.asks_version(parser)) {
         std::fprintf(out, "vibrano %s\n", version);
-        return 0;
+        return output_written("vibrano", out, err);
     }
     if (!display_named(argc, argv)) {
         std::fputs("vibrano: there is no display to open the window on (neither DISPLAY nor "

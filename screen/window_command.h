@@ -13,8 +13,8 @@ namespace vibrano {
 // Before Qt looks for a display: answers --help and --version, and refuses to
 // start where there is no display (no DISPLAY, no WAYLAND_DISPLAY, no
 // QT_QPA_PLATFORM and no -platform), which Qt would answer by aborting.
-// Returns the exit code when the command line has been answered, or nothing
-// when the window is to open. Qt's own options are left for Qt.
+// Returns the exit code when the command line has been answered (1 when the
+// answer could not be written), or nothing when the window is to open. Qt's own options are left for Qt.
 std::optional<int> answer_without_window(int argc, const char* const argv[], std::FILE* out,
                                          std::FILE* err);
 

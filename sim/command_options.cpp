@@ -49,4 +49,10 @@ QString quoted_argument(const QString& text) {
     return QString::fromStdString(quote_typed(text.toStdString()));
 }
 
+int output_written(const char* program, std::FILE* out, std::FILE* err) {
+    if (std::fflush(out) == 0 && !std::ferror(out)) return 0;
+    std::fprintf(err, "%s: the output could not be written.\n", program);
+    return 1;
+}
+
 } // namespace vibrano

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstdio>
+
 namespace vibrano {
 
 // The options both programs take, on Qt Core's command-line parser: a run's
@@ -37,5 +39,10 @@ QString parse_strictly(QCommandLineParser& parser, const QStringList& arguments)
 
 // A command-line text quoted as the window quotes a field's text.
 QString quoted_argument(const QString& text);
+
+// The exit code once everything is written to `out`: 0, or 1 with a message
+// on `err` from `program` when something did not reach the output (a full
+// disk, a closed pipe).
+int output_written(const char* program, std::FILE* out, std::FILE* err);
 
 } // namespace vibrano

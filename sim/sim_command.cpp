@@ -135,13 +135,8 @@ void print_report(std::FILE* out, const OscillatorState& state, Friction frictio
     if (equation_applies(friction)) std::fprintf(out, "%s\n", texts.equation.c_str());
 }
 
-// The exit code once everything is written: 0, or 1 with a message when
-// something did not reach the output (a full disk, a closed pipe).
-int written(std::FILE* out, std::FILE* err) {
-    if (std::fflush(out) == 0 && !std::ferror(out)) return 0;
-    std::fprintf(err, "vibrano-sim: the output could not be written.\n");
-    return 1;
-}
+// The exit code once everything is written.
+int written(std::FILE* out, std::FILE* err) { return output_written("vibrano-sim", out, err); }
 
 } // namespace
 

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The window refuses, without opening, where it cannot or should not: with no
 # display it says so in one line and points to vibrano-sim (exit 1, not Qt's
-# abort); with options it does not take it gives the usage (exit 2).
+# abort); with options it does not take it gives the usage (exit 2); an answer
+# to --help or --version that cannot be written exits 1.
 # Usage: refusals.sh VIBRANO
 set -euo pipefail
 window=$1
@@ -36,5 +37,14 @@ refuses "an unknown friction level" 2 '^vibrano: Unknown friction level' 0 \
   "${offscreen[@]}" "$window" --friction strong
 refuses "the runner's own option" 2 '^vibrano: Unknown option' 0 \
   "${offscreen[@]}" "$window" --steps 10
+# An answer that cannot be written is a failure, as in vibrano-sim.
+for option in --help --version; do
+  got=0
+  message=$("${no_display[@]}" "$window" "$option" 2>&1 >/dev/full) || got=$?
+  if [ $got -ne 1 ] || [ "$message" != "vibrano: the output could not be written." ]; then
+    echo "$option to a full disk: exit $got (expected 1), stderr: $message"
+    status=1
+  fi
+done
 [ $status -eq 0 ] && echo "vibrano refuses without a display and with bad options, opening no window"
 exit $status

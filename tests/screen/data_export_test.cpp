@@ -269,5 +269,35 @@ TEST_F(DataExport, AFailedSaveNamesTheReasonAndKeepsTheEarlierFile) {
         << "no half-written file left behind";
 }
 
+// A short run's files are small enough to wait in the writer's buffer until
+// the very end: a disk found full only then must still keep the earlier files.
+TEST_F(DataExport, SmallFilesOnAFullDiskKeepTheEarlierOnes) {
+    const SmallDisk disk(folder.path().toStdString(), 256 * 1024);
+    if (!disk.mounted()) GTEST_SKIP() << "this program may not mount a file system here";
+    run_for(50);
+    save_from_menu("Save data as CSV...", in_folder("run.csv"));
+    save_from_menu("Save graph as...", in_folder("graph.png"));
+    const QByteArray earlier_csv = bytes_of(in_folder("run.csv"));
+    const QByteArray earlier_png = bytes_of(in_folder("graph.png"));
+    ASSERT_FALSE(earlier_csv.isEmpty());
+    ASSERT_FALSE(earlier_png.isEmpty());
+    ASSERT_LT(earlier_png.size(), 16 * 1024) << "a file that fits in the buffer";
+    ASSERT_TRUE(disk.fill_up("filler"));
+    run_for(80); // both would now differ
+
+    save_from_menu("Save data as CSV...", in_folder("run.csv"));
+    save_from_menu("Save graph as...", in_folder("graph.png"));
+
+    const QString full = QString::fromLocal8Bit(std::strerror(ENOSPC));
+    ASSERT_EQ(told.size(), 2) << told.join(" | ").toStdString();
+    EXPECT_EQ(told[0], "The data could not be saved as " + in_folder("run.csv") + ":\n" + full);
+    EXPECT_EQ(told[1], "The graph could not be saved as " + in_folder("graph.png") + ":\n" + full);
+    EXPECT_EQ(bytes_of(in_folder("run.csv")), earlier_csv);
+    EXPECT_EQ(bytes_of(in_folder("graph.png")), earlier_png);
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files),
+              (QStringList{"filler", "graph.png", "run.csv"}))
+        << "no half-written file left behind";
+}
+
 } // namespace
 } // namespace vibrano::test

@@ -10,7 +10,6 @@
 #include <cerrno>
 #include <cstring>
 #include <optional>
-#include <sys/mount.h>
 #include <unistd.h>
 
 namespace vibrano::test {
@@ -93,20 +92,18 @@ class SaveFails : public Save, public ::testing::WithParamInterface<Failure> {
 protected:
     void TearDown() override {
         QDir::setCurrent(previous);
-        if (mounted) umount2(folder.path().toLocal8Bit().constData(), MNT_DETACH);
+        disk.reset();
         Save::TearDown();
     }
 
     // Puts a file system of `bytes` over the folder and works in it; false
     // where the system does not let this program mount one.
     bool mount_small_disk(qint64 bytes) {
-        const QByteArray options = "size=" + QByteArray::number(bytes);
-        mounted = mount("tmpfs", folder.path().toLocal8Bit().constData(), "tmpfs", 0,
-                        options.constData()) == 0;
-        return mounted && QDir::setCurrent(folder.path());
+        disk.emplace(folder.path().toStdString(), bytes);
+        return disk->mounted() && QDir::setCurrent(folder.path());
     }
 
-    bool mounted = false;
+    std::optional<SmallDisk> disk;
 };
 
 TEST_P(SaveFails, KeepsTheEarlierFileAndNamesIt) {

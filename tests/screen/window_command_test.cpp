@@ -122,6 +122,18 @@ TEST(WindowCommand, AnswersBeforeLookingForADisplay) {
     }
 }
 
+TEST(WindowCommand, AnAnswerThatCannotBeWrittenExitsWithOne) {
+    for (const char* option : {"--help", "--version"}) {
+        const char* argv[] = {"vibrano", option};
+        std::FILE* full = std::fopen("/dev/full", "w");
+        ASSERT_TRUE(full);
+        std::FILE* err = std::tmpfile();
+        EXPECT_EQ(answer_without_window(2, argv, full, err), 1) << option;
+        std::fclose(full);
+        EXPECT_EQ(contents(err), "vibrano: the output could not be written.\n") << option;
+    }
+}
+
 // What window_settings makes of a command line that Qt has read.
 struct Launch {
     std::optional<WindowSettings> settings;

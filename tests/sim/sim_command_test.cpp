@@ -1,16 +1,19 @@
 #include "sim/sim_command.h"
 
 #include "model/oscillator.h"
+#include "failing_disks.h"
 #include "model_fixtures.h"
 #include "sim_outcome.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <initializer_list>
 #include <string>
@@ -456,6 +459,25 @@ TEST(SimProgram, DrawsTheGraphWithNoDisplay) {
     ASSERT_GT(picture.size(), 24u);
     EXPECT_EQ(picture.substr(0, 8), "\x89PNG\r\n\x1a\n");
     EXPECT_EQ(picture.substr(16, 8), std::string("\0\0\x02\xe9\0\0\0\xc9", 8));
+}
+
+TEST(SimCommand, AGraphThatFindsTheDiskFullKeepsTheEarlierFile) {
+    // A graph of a few steps is small enough to wait in the writer's buffer
+    // until the file is finished: the full disk shows only then.
+    const std::string folder = ::testing::TempDir() + "full_disk";
+    std::filesystem::create_directories(folder);
+    const test::SmallDisk disk(folder, 256 * 1024);
+    if (!disk.mounted()) GTEST_SKIP() << "this program may not mount a file system here";
+    const std::string path = folder + "/Graph.png";
+    ASSERT_EQ(sim({"--steps", "10", "--graph", path}).code, 0);
+    const std::string earlier = contents(std::fopen(path.c_str(), "rb"));
+    ASSERT_TRUE(disk.fill_up("filler"));
+
+    const Outcome outcome = sim({"--steps", "5000", "--mass", "2", "--graph", path});
+    EXPECT_EQ(outcome.code, 1);
+    EXPECT_EQ(outcome.err, "vibrano-sim: the graph could not be saved as \"" + path +
+                               "\": " + std::strerror(ENOSPC) + "\n");
+    EXPECT_EQ(contents(std::fopen(path.c_str(), "rb")), earlier);
 }
 
 TEST(SimProgram, RoundedNumbersKeepTheirPeriodInADecimalCommaLocale) {
