@@ -42,6 +42,11 @@ QString parse_strictly(QCommandLineParser& parser, const QStringList& arguments)
     }
     if (!parser.positionalArguments().isEmpty())
         return "Unexpected argument: " + quoted_argument(parser.positionalArguments().first());
+    // The parser would keep one of them and drop the others unseen.
+    const QStringList names = parser.optionNames();
+    for (const QString& name : names)
+        if (names.count(name) > 1)
+            return "Option given more than once: " + QString(name.size() > 1 ? "--" : "-") + name;
     return {};
 }
 

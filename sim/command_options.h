@@ -31,8 +31,9 @@ extern const char parameter_usage[];
 extern const char answer_usage[];
 
 // Parses `arguments` (the program's name first) and refuses options the parser
-// does not know and arguments that are no option's value. Returns the reason
-// the command line is not one, or an empty text.
+// does not know, options given more than once and arguments that are no
+// option's value. Returns the reason the command line is not one, or an empty
+// text.
 QString parse_strictly(QCommandLineParser& parser, const QStringList& arguments);
 
 // A command-line text quoted as the window quotes a field's text.

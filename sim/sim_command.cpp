@@ -4,6 +4,7 @@
 #include "picture/graph.h"
 #include "sim/command_options.h"
 #include "sim/csv_writer.h"
+#include "sim/output_written.h"
 #include "sim/rounded_number.h"
 #include "sim/run_graph.h"
 #include "sim/run_length.h"
@@ -135,14 +136,6 @@ void print_report(std::FILE* out, const OscillatorState& state, Friction frictio
     if (equation_applies(friction)) std::fprintf(out, "%s\n", texts.equation.c_str());
 }
 
-// The exit code once everything is written: 0, or 1 with a message when
-// something did not reach the output (a full disk, a closed pipe).
-int written(std::FILE* out, std::FILE* err) {
-    if (std::fflush(out) == 0 && !std::ferror(out)) return 0;
-    std::fprintf(err, "vibrano-sim: the output could not be written.\n");
-    return 1;
-}
-
 } // namespace
 
 int run_sim(const QStringList& arguments, std::FILE* out, std::FILE* err) {
@@ -163,12 +156,10 @@ int run_sim(const QStringList& arguments, std::FILE* out, std::FILE* err) {
         return written(out, err);
     }
 
-    if (options.sweep) {
-        const int code = run_sweep(
+    if (options.sweep)
+        return run_sweep(
             {*options.sweep, options.texts, options.friction, options.steps, options.digits}, out,
             err);
-        return std::max(code, written(out, err));
-    }
 
     OscillatorState state;
     if (auto error = load_parameters(state, options.texts)) {

@@ -112,6 +112,14 @@ const ExitCase exit_cases[] = {
     {"graph of another kind", {"--graph", "g.jpg"}, 2, Out::Empty, Err::Usage},
     {"graph with no ending", {"--graph", "graph"}, 2, Out::Empty, Err::Usage},
     {"graph of a sweep", {"--sweep", "mass=1:2:2", "--graph", "g.png"}, 2, Out::Empty, Err::Usage},
+    // The parser would keep one of them unseen.
+    {"a parameter given twice", {"--mass", "2", "--mass", "3"}, 2, Out::Empty, Err::Usage},
+    {"a sweep given twice",
+     {"--sweep", "mass=1:2:2", "--sweep", "k=1:2:2"},
+     2,
+     Out::Empty,
+     Err::Usage},
+    {"a switch given twice", {"--report", "--report"}, 2, Out::Empty, Err::Usage},
     {"one beyond the top count of steps",
      {"--steps", "18446744073709551616"},
      2,
@@ -153,9 +161,7 @@ TEST(SimCommand, OutputThatCannotBeWrittenExitsWithOne) {
         std::FILE* full = std::fopen("/dev/full", "w");
         ASSERT_TRUE(full);
         std::FILE* err = std::tmpfile();
-        QStringList list{"vibrano-sim"};
-        for (const std::string& a : args) list << QString::fromStdString(a);
-        const int code = run_sim(list, full, err);
+        const int code = run_sim(command(args), full, err);
         std::fclose(full);
         EXPECT_EQ(code, 1) << args[0];
         EXPECT_EQ(contents(err), "vibrano-sim: the output could not be written.\n") << args[0];
