@@ -169,9 +169,10 @@ TEST(WindowCommand, OptionsMakeThePreset) {
 
 TEST(WindowCommand, BadOptionsGiveTheUsageAndNoWindow) {
     const std::vector<QString> cases[] = {
-        {"--mas", "2"},   {"5"}, {"--mass"}, {"--friction", "strong"},
-        {"--steps", "3"}, // the runner's own
-        {"--report"},
+        {"--mas", "2"},   {"5"},
+        {"--mass"},       {"--friction", "strong"},
+        {"--steps", "3"},                                 // the runner's own
+        {"--report"},     {"--mass", "2", "--mass", "3"}, // one would be dropped unseen
     };
     for (const auto& args : cases) {
         SCOPED_TRACE(args.front().toStdString());

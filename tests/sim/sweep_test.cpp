@@ -237,8 +237,9 @@ TEST(Sweep, AnyCountStreamsUntilTheOutputCloses) {
         const char* count;
         int code;
     };
-    // The top count could never be held, nor run to its end.
-    for (const Case& c : {Case{"1", 0}, Case{"18446744073709551615", 1}}) {
+    // Past the first block the sweep ends at the failed write, told once; the
+    // top count could never be held, nor run to its end.
+    for (const Case& c : {Case{"1", 0}, Case{"8192", 1}, Case{"18446744073709551615", 1}}) {
         SCOPED_TRACE(c.count);
         ClosingOutput out(1 << 14);
         std::FILE* err = std::tmpfile();
