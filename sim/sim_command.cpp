@@ -68,7 +68,8 @@ const char run_length_usage[] =
     "                when it ends in .bmp, PNG when it ends in .png\n"
     "  --sweep NAME=FROM:TO:COUNT\n"
     "                run once for each of COUNT values of NAME (mass, k, x0 or v0)\n"
-    "                from FROM to TO, evenly spaced, and print one CSV row per run:\n"
+    "                from FROM to TO, evenly spaced (COUNT from 1 to\n"
+    "                18446744073709551615), and print one CSV row per run:\n"
     "                mass,k,x0,v0,friction,amplitude,vmax,amax,period,energy,\n"
     "                measured_period (s between turning points), decay (last peak\n"
     "                of x over the first); no --report, --every or --graph with it\n";
