@@ -30,10 +30,10 @@ CsvWriter::CsvWriter(Sink sink, std::optional<int> digits)
 CsvWriter::CsvWriter(std::FILE* out, std::optional<int> digits)
     : CsvWriter(
           [out](const char* text, std::size_t size) {
-              // The caller checks the stream once at the end, as for all its output.
+              // Flushed at once, so that a closed pipe or a full disk is
+              // seen here; the caller still checks the stream at the end.
               const bool written = std::fwrite(text, 1, size, out) == size;
-              std::fflush(out);
-              return written;
+              return std::fflush(out) == 0 && written;
           },
           digits) {}
 

@@ -35,6 +35,8 @@ public:
     // Hands the rows written so far to the sink; false once the sink has
     // failed to take any text (nothing more is handed to it then).
     bool flush();
+    // Whether the sink has failed to take some text: the rest is lost.
+    bool failed() const { return failed_; }
 
 private:
     void text(std::string_view s);

@@ -4,6 +4,7 @@
 #include "picture/graph.h"
 #include "sim/command_options.h"
 #include "sim/csv_writer.h"
+#include "sim/output_written.h"
 #include "sim/rounded_number.h"
 #include "sim/run_graph.h"
 #include "sim/run_length.h"
@@ -67,7 +68,8 @@ const char run_length_usage[] =
     "                when it ends in .bmp, PNG when it ends in .png\n"
     "  --sweep NAME=FROM:TO:COUNT\n"
     "                run once for each of COUNT values of NAME (mass, k, x0 or v0)\n"
-    "                from FROM to TO, evenly spaced, and print one CSV row per run:\n"
+    "                from FROM to TO, evenly spaced (COUNT from 1 to\n"
+    "                18446744073709551615), and print one CSV row per run:\n"
     "                mass,k,x0,v0,friction,amplitude,vmax,amax,period,energy,\n"
     "                measured_period (s between turning points), decay (last peak\n"
     "                of x over the first); no --report, --every or --graph with it\n";
@@ -118,6 +120,9 @@ QString parse(const QStringList& arguments, QCommandLineParser& parser,
                    quoted_argument(options.graph);
     }
     if (parser.isSet(sweep)) {
+        // A second sweep would be taken for a sweep over two parameters.
+        if (parser.values(sweep).size() > 1)
+            return "--sweep is given once: a sweep varies one parameter";
         if (options.report || parser.isSet(every) || parser.isSet(graph))
             return "--sweep prints its own rows: it takes no --report, --every or --graph";
         options.sweep.emplace();
@@ -134,9 +139,6 @@ void print_report(std::FILE* out, const OscillatorState& state, Friction frictio
     std::fprintf(out, "%s\n", texts.summary.c_str());
     if (equation_applies(friction)) std::fprintf(out, "%s\n", texts.equation.c_str());
 }
-
-// The exit code once everything is written.
-int written(std::FILE* out, std::FILE* err) { return output_written("vibrano-sim", out, err); }
 
 } // namespace
 
@@ -158,12 +160,10 @@ int run_sim(const QStringList& arguments, std::FILE* out, std::FILE* err) {
         return written(out, err);
     }
 
-    if (options.sweep) {
-        const int code = run_sweep(
+    if (options.sweep)
+        return run_sweep(
             {*options.sweep, options.texts, options.friction, options.steps, options.digits}, out,
             err);
-        return std::max(code, written(out, err));
-    }
 
     OscillatorState state;
     if (auto error = load_parameters(state, options.texts)) {
@@ -211,6 +211,8 @@ int run_sim(const QStringList& arguments, std::FILE* out, std::FILE* err) {
         stepper.finish(state);
         ++done;
         if (!options.report && done % options.every == 0) csv.row(*sample);
+        // Nobody reads the rows any more (a closed pipe, a full disk).
+        if (csv.failed()) break;
     }
     if (options.report) print_report(out, state, options.friction);
     csv.flush();

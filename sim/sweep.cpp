@@ -2,6 +2,7 @@
 
 #include "model/oscillator.h"
 #include "sim/command_options.h"
+#include "sim/output_written.h"
 #include "sim/rounded_number.h"
 #include "sim/run_length.h"
 #include "sim/shortest_number.h"
@@ -98,6 +99,41 @@ private:
     std::string text_;
 };
 
+// One value of a block: its start, or why it is refused, then its run.
+struct SweepValue {
+    OscillatorState start;
+    std::string refusal; // empty: loaded
+    std::string warning; // of a step too coarse for the spring; the run goes on
+    SweepRun run;
+    std::string row;
+};
+
+// Loads the i-th value's parameters as a single run loads its own.
+void load_value(SweepValue& value, const SweepSettings& settings, std::uint64_t i) {
+    std::array<std::string, 4> texts = settings.texts;
+    texts[settings.range.field] = value_text(settings.range, i);
+    if (auto error = load_parameters(value.start, texts))
+        value.refusal = error->message;
+    else if (auto problem = unfillable_span(settings.steps, graph_span(value.start)))
+        value.refusal = *problem;
+    else if (auto warning = coarse_step_warning(value.start))
+        value.warning = *warning;
+}
+
+// Calls work(j) for every j below n, on every core: the threads take the next
+// j until none is left (the values share nothing).
+template <class Work> void on_every_core(std::size_t n, const Work& work) {
+    std::atomic<std::size_t> next{0};
+    const auto take = [&] {
+        for (std::size_t j; (j = next.fetch_add(1)) < n;) work(j);
+    };
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    std::vector<std::thread> threads;
+    for (unsigned c = 1; c < cores && c < n; ++c) threads.emplace_back(take);
+    take();
+    for (std::thread& t : threads) t.join();
+}
+
 std::string row_of(const SweepRun& run, const SweepSettings& settings) {
     RowText row(settings.digits);
     const OscillatorState& s = run.state;
@@ -114,12 +150,13 @@ std::string row_of(const SweepRun& run, const SweepSettings& settings) {
         row.text(",");
         row.number(result);
     }
+    // A spring at rest "turns" at 0 every step: no period and no ratio of peaks there.
+    const bool swings = run.turnings >= 1 && run.first_peak != 0;
     row.text(",");
-    if (run.turnings >= 2)
+    if (swings && run.turnings >= 2)
         row.number((run.last_turning_t - run.first_turning_t) / double(run.turnings - 1));
     row.text(",");
-    // A spring at rest turns at 0 each step: no ratio of peaks there.
-    if (run.turnings >= 1 && run.first_peak != 0) row.number(run.last_peak / run.first_peak);
+    if (swings) row.number(run.last_peak / run.first_peak);
     row.text("\n");
     return std::move(row.str());
 }
@@ -155,48 +192,47 @@ QString read_sweep(const QString& text, SweepRange& range) {
 
 int run_sweep(const SweepSettings& settings, std::FILE* out, std::FILE* err) {
     const SweepRange& range = settings.range;
-    // Every value is loaded before any run, so that a refused one refuses the sweep.
-    std::vector<OscillatorState> starts(range.count);
-    for (std::uint64_t i = 0; i < range.count; ++i) {
-        std::array<std::string, 4> texts = settings.texts;
-        texts[range.field] = value_text(range, i);
-        const std::string named = value_named(range, i);
-        if (auto error = load_parameters(starts[i], texts)) {
-            std::fprintf(err, "vibrano-sim: --sweep %s: %s\n", named.c_str(),
-                         error->message.c_str());
-            return 2;
-        }
-        if (auto problem = unfillable_span(settings.steps, graph_span(starts[i]))) {
-            std::fprintf(err, "vibrano-sim: --sweep %s: %s\n", named.c_str(), problem->c_str());
-            return 2;
-        }
-        if (auto warning = coarse_step_warning(starts[i]))
-            std::fprintf(err, "vibrano-sim: --sweep %s: %s\n", named.c_str(), warning->c_str());
-    }
-
-    // The runs share nothing: each thread takes the next value until none is left.
-    std::vector<SweepRun> runs(range.count);
-    std::atomic<std::uint64_t> next{0};
-    const auto work = [&] {
-        for (std::uint64_t i; (i = next.fetch_add(1)) < range.count;)
-            runs[i] = run_once(starts[i], settings);
+    const auto tell = [&](std::uint64_t i, const std::string& text) {
+        std::fprintf(err, "vibrano-sim: --sweep %s: %s\n", value_named(range, i).c_str(),
+                     text.c_str());
     };
-    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-    std::vector<std::thread> threads;
-    for (unsigned c = 1; c < cores && c < range.count; ++c) threads.emplace_back(work);
-    work();
-    for (std::thread& t : threads) t.join();
-
-    std::fputs(sweep_header, out);
     int code = 0;
-    for (std::uint64_t i = 0; i < range.count; ++i) {
-        const std::string row = row_of(runs[i], settings);
-        std::fwrite(row.data(), 1, row.size(), out);
-        if (runs[i].outgrown) {
-            std::fprintf(err, "vibrano-sim: --sweep %s: %s\n", value_named(range, i).c_str(),
-                         motion_lost_text(runs[i].lost_at).c_str());
-            code = 1;
+    std::vector<SweepValue> block;
+    for (std::uint64_t first = 0; first < range.count;) {
+        const auto size = std::size_t(std::min(sweep_block, range.count - first));
+        block.assign(size, {});
+        on_every_core(size, [&](std::size_t j) { load_value(block[j], settings, first + j); });
+        // The values before a refused one are told of and run; it ends the sweep.
+        std::size_t loaded = 0;
+        for (; loaded < size && block[loaded].refusal.empty(); ++loaded)
+            if (!block[loaded].warning.empty()) tell(first + loaded, block[loaded].warning);
+        if (first == 0) {
+            if (loaded < size) {
+                tell(loaded, block[loaded].refusal);
+                return 2;
+            }
+            std::fputs(sweep_header, out);
+            if (const int failed = written(out, err)) return failed;
         }
+
+        on_every_core(loaded, [&](std::size_t j) {
+            block[j].run = run_once(block[j].start, settings);
+            block[j].row = row_of(block[j].run, settings);
+        });
+        for (std::size_t j = 0; j < loaded; ++j) {
+            std::fwrite(block[j].row.data(), 1, block[j].row.size(), out);
+            if (block[j].run.outgrown) {
+                std::fflush(out); // the message after its row
+                tell(first + j, motion_lost_text(block[j].run.lost_at));
+                code = 1;
+            }
+        }
+        if (const int failed = written(out, err)) return failed;
+        if (loaded < size) {
+            tell(first + loaded, block[loaded].refusal);
+            return 2;
+        }
+        first += size;
     }
     return code;
 }

@@ -37,11 +37,19 @@ struct SweepSettings {
     std::optional<int> digits;          // none: exact
 };
 
+// The values a sweep loads and runs at a time: a block is run on every core
+// and written in order before the next is loaded, so that a sweep of any
+// count holds one block.
+inline constexpr std::uint64_t sweep_block = 1024;
+
 // Runs once per value, on every core, and writes one CSV row per run in the
-// order of the values. Returns the exit code: 0 done, 1 a run outgrew the
-// range of numbers (its row has empty results), 2 a value's parameters were
-// refused or its graph span is too long to fill without --steps (nothing is
-// written to `out` then).
+// order of the values, a block at a time. Returns the exit code: 0 done, 1 a
+// run outgrew the range of numbers (its row has empty results) or the output
+// could not be written (told on `err`; no further block is run), 2 a value's
+// parameters were refused or its graph span is too long to fill without
+// --steps: among the first block's values, that refuses the whole sweep and
+// nothing is written to `out`; later, the sweep ends there, after the rows of
+// the values before it.
 int run_sweep(const SweepSettings& settings, std::FILE* out, std::FILE* err);
 
 } // namespace vibrano

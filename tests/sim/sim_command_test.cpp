@@ -1,6 +1,7 @@
 #include "sim/sim_command.h"
 
 #include "model/oscillator.h"
+#include "closing_output.h"
 #include "failing_disks.h"
 #include "model_fixtures.h"
 #include "sim_outcome.h"
@@ -115,6 +116,11 @@ const ExitCase exit_cases[] = {
     {"graph of another kind", {"--graph", "g.jpg"}, 2, Out::Empty, Err::Usage},
     {"graph with no ending", {"--graph", "graph"}, 2, Out::Empty, Err::Usage},
     {"graph of a sweep", {"--sweep", "mass=1:2:2", "--graph", "g.png"}, 2, Out::Empty, Err::Usage},
+    {"a sweep given twice",
+     {"--sweep", "mass=1:2:2", "--sweep", "k=1:2:2"},
+     2,
+     Out::Empty,
+     Err::Usage},
     {"one beyond the top count of steps",
      {"--steps", "18446744073709551616"},
      2,
@@ -156,13 +162,21 @@ TEST(SimCommand, OutputThatCannotBeWrittenExitsWithOne) {
         std::FILE* full = std::fopen("/dev/full", "w");
         ASSERT_TRUE(full);
         std::FILE* err = std::tmpfile();
-        QStringList list{"vibrano-sim"};
-        for (const std::string& a : args) list << QString::fromStdString(a);
-        const int code = run_sim(list, full, err);
+        const int code = run_sim(command(args), full, err);
         std::fclose(full);
         EXPECT_EQ(code, 1) << args[0];
         EXPECT_EQ(contents(err), "vibrano-sim: the output could not be written.\n") << args[0];
     }
+}
+
+TEST(SimCommand, ARunStopsWhenItsOutputCloses) {
+    // Where the closed pipe's signal is ignored, the failed write alone must
+    // end a run that would otherwise go on for ever.
+    ClosingOutput out(1 << 14);
+    std::FILE* err = std::tmpfile();
+    EXPECT_EQ(run_sim(command({"--steps", "18446744073709551615"}), out.file(), err), 1);
+    EXPECT_EQ(contents(err), "vibrano-sim: the output could not be written.\n");
+    EXPECT_EQ(out.lines().front(), "t,x,v,a,turning");
 }
 
 TEST(SimCommand, RefusalPrintsTheModelsMessage) {

@@ -1,11 +1,16 @@
+#include "sim/sweep.h"
+#include "closing_output.h"
 #include "sim_outcome.h"
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <optional>
 #include <string>
+#include <sys/types.h>
 #include <vector>
 
 namespace vibrano {
@@ -14,7 +19,7 @@ namespace {
 const std::string sweep_header =
     "mass,k,x0,v0,friction,amplitude,vmax,amax,period,energy,measured_period,decay";
 
-enum Column { Mass = 0, K = 1, Period = 8, MeasuredPeriod = 10, Decay = 11 };
+enum Column { Mass = 0, K = 1, X0 = 2, Period = 8, MeasuredPeriod = 10, Decay = 11 };
 
 std::vector<std::string> fields(const std::string& line) {
     std::vector<std::string> result;
@@ -32,20 +37,26 @@ std::optional<double> number(const std::string& text) {
     return value;
 }
 
-// The rows of a sweep that must succeed, header checked and left out.
-std::vector<std::vector<std::string>> sweep_rows(std::vector<std::string> args) {
-    const Outcome o = sim(args);
-    EXPECT_EQ(o.code, 0) << o.err;
+// The rows of a sweep's CSV, the header checked and left out; every row must
+// have the header's columns, an ordinary run's and an outgrown one's alike.
+std::vector<std::vector<std::string>> table(const std::vector<std::string>& text) {
     std::vector<std::vector<std::string>> rows;
-    const std::vector<std::string> text = lines(o.out);
     EXPECT_FALSE(text.empty());
     if (text.empty()) return rows;
     EXPECT_EQ(text[0], sweep_header);
+    const std::size_t columns = fields(sweep_header).size();
     for (std::size_t i = 1; i < text.size(); ++i) {
         rows.push_back(fields(text[i]));
-        EXPECT_EQ(rows.back().size(), 12u) << text[i];
+        EXPECT_EQ(rows.back().size(), columns) << text[i];
     }
     return rows;
+}
+
+// The rows of a sweep that must succeed.
+std::vector<std::vector<std::string>> sweep_rows(std::vector<std::string> args) {
+    const Outcome o = sim(args);
+    EXPECT_EQ(o.code, 0) << o.err;
+    return table(lines(o.out));
 }
 
 TEST(Sweep, OneRowPerValueWithTheModelsPeriodAndAMeasuredOneCloseToIt) {
@@ -107,8 +118,13 @@ TEST(Sweep, NoTurningPointLeavesTheMeasuredColumnsEmpty) {
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0][MeasuredPeriod], "");
     EXPECT_EQ(rows[0][Decay], "");
-    // At rest: no peak to compare.
+    // At rest the mass "turns" every step: no period and no peak to compare.
+    EXPECT_EQ(rows[1][MeasuredPeriod], "");
     EXPECT_EQ(rows[1][Decay], "");
+    for (const auto& row : sweep_rows({"--sweep", "x0=0:0:2"})) {
+        EXPECT_EQ(row[MeasuredPeriod], "");
+        EXPECT_EQ(row[Decay], "");
+    }
 }
 
 TEST(Sweep, RefusalsAndUsageErrors) {
@@ -123,15 +139,24 @@ TEST(Sweep, RefusalsAndUsageErrors) {
         {{"--sweep", "mass=1:2:0"}, "--sweep takes NAME=FROM:TO:COUNT"},
         {{"--sweep", "mass=1:2:1.5"}, "--sweep takes NAME=FROM:TO:COUNT"},
         {{"--sweep", "mass=1:2:-1"}, "--sweep takes NAME=FROM:TO:COUNT"},
+        {{"--sweep", "mass=1:2:18446744073709551616"}, "--sweep takes NAME=FROM:TO:COUNT"},
+        {{"--sweep", "mass=1:2:1e3"}, "--sweep takes NAME=FROM:TO:COUNT"},
+        {{"--sweep", "mass=1:2:+3"}, "--sweep takes NAME=FROM:TO:COUNT"},
+        {{"--sweep", "mass=1:2: 3"}, "--sweep takes NAME=FROM:TO:COUNT"},
         {{"--sweep", "mass=1:2"}, "--sweep takes NAME=FROM:TO:COUNT"},
         {{"--sweep", "mass=1:2:3:4"}, "--sweep takes NAME=FROM:TO:COUNT"},
         {{"--sweep", "mass"}, "--sweep takes NAME=FROM:TO:COUNT"},
         {{"--sweep", ""}, "--sweep takes NAME=FROM:TO:COUNT"},
         {{"--sweep", "mass=1:2:3", "--report"}, "it takes no --report, --every or --graph"},
         {{"--sweep", "mass=1:2:3", "--every", "2"}, "it takes no --report, --every or --graph"},
-        // A refused value refuses the whole sweep, named.
+        {{"--sweep", "mass=1:2:3", "--sweep", "k=1:2:3"}, "--sweep is given once: a sweep varies one parameter"},
+        // A refused value among the first block refuses the whole sweep, named.
         {{"--sweep", "mass=0:2:3"}, "--sweep mass=0: "},
         {{"--sweep", "k=-1:-2:2"}, "--sweep k=-1: "},
+        {{"--sweep", "mass=1:-1:3"}, "--sweep mass=0: "},
+        {{"--sweep",
+          "mass=" + std::to_string(sweep_block - 1) + ":0:" + std::to_string(sweep_block)},
+         "--sweep mass=0: "},
     };
     for (const Case& c : cases) {
         const Outcome o = sim(c.args);
@@ -146,11 +171,85 @@ TEST(Sweep, RefusalsAndUsageErrors) {
 TEST(Sweep, AMotionThatOutgrowsTheNumbersLeavesItsResultsEmpty) {
     const Outcome o = sim({"--sweep", "k=3:1e30:2", "--mass", "1", "--steps", "2000"});
     EXPECT_EQ(o.code, 1) << o.err;
-    const auto text = lines(o.out);
-    ASSERT_EQ(text.size(), 3u);
-    EXPECT_TRUE(number(fields(text[1])[Period]));
-    EXPECT_TRUE(fields(text[2])[5].empty()) << text[2];
+    const auto rows = table(lines(o.out));
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_TRUE(number(rows[0][Period]));
+    EXPECT_TRUE(rows[1][5].empty());
     EXPECT_NE(o.err.find("--sweep k=1e+30: "), std::string::npos) << o.err;
+}
+
+TEST(Sweep, RowsComeInTheOrderOfTheValuesFromBlockToBlock) {
+    const std::uint64_t count = 2 * sweep_block + 3;
+    const auto rows =
+        sweep_rows({"--sweep", "mass=1:" + std::to_string(count) + ":" + std::to_string(count),
+                    "--steps", "1"});
+    ASSERT_EQ(rows.size(), count);
+    for (std::uint64_t i = 0; i < count; ++i) EXPECT_EQ(number(rows[i][Mass]), double(i + 1)) << i;
+}
+
+TEST(Sweep, ARefusedValueAfterTheFirstBlockEndsTheSweepThere) {
+    // The masses count down to 0, which comes in the second block, and on to -1.
+    const std::uint64_t before = sweep_block + 5;
+    const Outcome o =
+        sim({"--sweep", "mass=" + std::to_string(before) + ":-1:" + std::to_string(before + 2),
+             "--steps", "1"});
+    EXPECT_EQ(o.code, 2);
+    const auto rows = table(lines(o.out));
+    ASSERT_EQ(rows.size(), before);
+    EXPECT_EQ(number(rows.back()[Mass]), 1.0);
+    EXPECT_NE(o.err.find("vibrano-sim: --sweep mass=0: "), std::string::npos) << o.err;
+    EXPECT_EQ(o.err.find("Usage"), std::string::npos) << o.err;
+}
+
+TEST(Sweep, AnyCountStreamsUntilTheOutputCloses) {
+    struct Case {
+        const char* count;
+        int code;
+    };
+    // Past the first block the sweep ends at the failed write, told once; the
+    // top count could never be held, nor run to its end.
+    for (const Case& c : {Case{"1", 0}, Case{"8192", 1}, Case{"18446744073709551615", 1}}) {
+        SCOPED_TRACE(c.count);
+        ClosingOutput out(1 << 14);
+        std::FILE* err = std::tmpfile();
+        const int code =
+            run_sim(command({"--sweep", std::string("x0=0:1:") + c.count, "--steps", "1"}),
+                    out.file(), err);
+        EXPECT_EQ(code, c.code);
+        EXPECT_EQ(contents(err), c.code ? "vibrano-sim: the output could not be written.\n" : "");
+        // The rows taken are the first values', in order.
+        const auto rows = table(out.lines());
+        EXPECT_GE(rows.size(), 1u);
+        const SweepRange range{2, 0, 1, std::stoull(c.count)};
+        for (std::size_t i = 0; i < rows.size(); ++i)
+            EXPECT_EQ(number(rows[i][X0]), double(float(range.value(i)))) << i;
+    }
+}
+
+// The built program's sweep of the top count, its output read by `head -3`.
+TEST(SweepProgram, StopsWhenTheReaderHasGone) {
+    const std::string status_file = ::testing::TempDir() + "sweep_status";
+    // Killed by the closed pipe's signal (128 + 13), or, where it is ignored,
+    // told by the failed write.
+    struct Case {
+        const char* shell;
+        int status;
+    };
+    for (const Case& c : {Case{"", 141}, Case{"trap '' PIPE; ", 1}}) {
+        SCOPED_TRACE(c.shell);
+        const std::string command = std::string("{ ") + c.shell + VIBRANO_SIM_PROGRAM +
+                                    " --sweep x0=0:1:18446744073709551615 --steps 1 2>/dev/null; "
+                                    "echo $? >" +
+                                    status_file + "; } | head -3";
+        std::FILE* pipe = popen(command.c_str(), "r");
+        ASSERT_TRUE(pipe);
+        std::string text;
+        char buf[4096];
+        for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, pipe)) > 0;) text.append(buf, n);
+        EXPECT_EQ(pclose(pipe), 0);
+        EXPECT_EQ(table(lines(text)).size(), 2u);
+        EXPECT_EQ(contents(std::fopen(status_file.c_str(), "r")), std::to_string(c.status) + "\n");
+    }
 }
 
 } // namespace

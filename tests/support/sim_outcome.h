@@ -24,12 +24,17 @@ inline std::string contents(std::FILE* file) {
     return text;
 }
 
-inline Outcome sim(const std::vector<std::string>& args) {
+// The program's arguments, its name first.
+inline QStringList command(const std::vector<std::string>& args) {
     QStringList list{"vibrano-sim"};
     for (const std::string& a : args) list << QString::fromStdString(a);
+    return list;
+}
+
+inline Outcome sim(const std::vector<std::string>& args) {
     std::FILE* out = std::tmpfile();
     std::FILE* err = std::tmpfile();
-    const int code = run_sim(list, out, err);
+    const int code = run_sim(command(args), out, err);
     return {code, contents(out), contents(err)};
 }
 
