@@ -51,6 +51,13 @@ exec_line=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/$id.desktop")
 appstreamcli validate-tree --no-net --no-color "$root" >"$work/validate-tree.log" 2>&1 ||
   fail "appstreamcli validate-tree: $(cat "$work/validate-tree.log")"
 
+# No invented web address: the project has none yet.
+placeholder='https?://[^"<>[:space:]]*(example\.(org|com|net)|\.invalid|\.test)\b'
+if grep -qE "$placeholder" "$root/usr/share/metainfo/$id.metainfo.xml" <(dpkg-deb -f "$deb"); then
+  fail "the metainfo or the package names a placeholder address:" \
+    $(grep -ohE "$placeholder" "$root/usr/share/metainfo/$id.metainfo.xml" <(dpkg-deb -f "$deb"))
+fi
+
 # One version everywhere.
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] ||
   fail "the package's version is $(dpkg-deb -f "$deb" Version), not $version"
