@@ -78,8 +78,10 @@ def main():
         args = ["--mass", "two words", ""]
         records = launch(scratch, "run", args)
         expect("./run", records, "vibrano", [str(caller), *args])
-        # ./run builds only what it starts; ./test builds everything.
-        expect("./run", records, "setup.sh", ["vibrano", "vibrano-sim"])
+        # ./run builds only what it starts and what installing takes (the
+        # programs and data/'s files, which the install tests build alone);
+        # ./test builds everything.
+        expect("./run", records, "setup.sh", ["installable"])
 
         (repository / "build/app/vibrano").unlink()
         expect("./run without the window", launch(scratch, "run", args), "vibrano-sim",
