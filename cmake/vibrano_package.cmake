@@ -26,7 +26,6 @@ set(CPACK_GENERATOR DEB)
 
 set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION science)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${PROJECT_HOMEPAGE_URL})
 # The libraries the programs link come from dpkg-shlibdeps. Qt loads its
 # window-system plugins at run time, where dpkg-shlibdeps cannot see them:
 # without one the window cannot open.

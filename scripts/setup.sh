@@ -2,7 +2,7 @@
 # Installs what the build, the tests and scripts/ need (only what is missing;
 # imagemagick is for scripts/make-screenshot) and builds into build/ the
 # targets it is given (all: everything). Sourced by ./run and ./test, which
-# name their targets; quick when everything is in place.
+# name their targets; quick, and silent, when everything is in place.
 set -euo pipefail
 
 packages=(
@@ -35,4 +35,8 @@ if [ ! -f "$top/build/build.ninja" ]; then
 fi
 targets=("$@")
 ((${#targets[@]})) || targets=(all)
-cmake --build "$top/build" --target "${targets[@]}"
+# Nothing of the build's own is printed when everything is in place: a dry
+# run asks first, and only work to do (or an error) is built with its output.
+if [ "$(cmake --build "$top/build" --target "${targets[@]}" -- -n 2>&1)" != "ninja: no work to do." ]; then
+  cmake --build "$top/build" --target "${targets[@]}"
+fi

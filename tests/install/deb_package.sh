@@ -25,17 +25,11 @@ fail() {
   status=1
 }
 
-icons=()
-for size in 16x16 24x24 32x32 48x48 64x64 128x128 256x256; do
-  icons+=("usr/share/icons/hicolor/$size/apps/$id.png")
-done
-for file in usr/bin/vibrano usr/bin/vibrano-sim \
-  "usr/share/applications/$id.desktop" "usr/share/metainfo/$id.metainfo.xml" \
-  "usr/share/icons/hicolor/scalable/apps/$id.svg" "${icons[@]}" \
-  usr/share/man/man1/vibrano.1.gz usr/share/man/man1/vibrano-sim.1.gz \
-  usr/share/doc/vibrano/copyright usr/share/doc/vibrano/changelog.gz; do
+# Every file that installing puts in place.
+source "$(dirname "$0")/installed_files.sh"
+while read -r file; do
   [ -f "$root/$file" ] || fail "the package lacks /$file"
-done
+done < <(installed_files usr "$id")
 # The two programs and their data only: no test, benchmark or library.
 others=$(cd "$root" && find . -type f ! -path './usr/share/*' ! -path ./usr/bin/vibrano \
   ! -path ./usr/bin/vibrano-sim)
@@ -50,6 +44,13 @@ exec_line=$(sed -n 's/^Exec=//p' "$root/usr/share/applications/$id.desktop")
 # The metainfo as installed: its desktop entry is found beside it.
 appstreamcli validate-tree --no-net --no-color "$root" >"$work/validate-tree.log" 2>&1 ||
   fail "appstreamcli validate-tree: $(cat "$work/validate-tree.log")"
+
+# No invented web address: the project has none yet.
+placeholder='https?://[^"<>[:space:]]*(example\.(org|com|net)|\.invalid|\.test)\b'
+if grep -qE "$placeholder" "$root/usr/share/metainfo/$id.metainfo.xml" <(dpkg-deb -f "$deb"); then
+  fail "the metainfo or the package names a placeholder address:" \
+    $(grep -ohE "$placeholder" "$root/usr/share/metainfo/$id.metainfo.xml" <(dpkg-deb -f "$deb"))
+fi
 
 # One version everywhere.
 [ "$(dpkg-deb -f "$deb" Version)" = "$version" ] ||

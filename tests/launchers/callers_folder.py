@@ -44,6 +44,11 @@ def write_script(path, body):
 def launch(scratch, launcher, args):
     """Calls the copied launcher from the caller's folder; returns what each
     stand-in wrote down, by name."""
+    return launch_with_output(scratch, launcher, args)[0]
+
+
+def launch_with_output(scratch, launcher, args):
+    """As launch, and what the launcher printed on stdout and on stderr."""
     records = scratch / "records"
     shutil.rmtree(records, ignore_errors=True)
     records.mkdir()
@@ -53,7 +58,31 @@ def launch(scratch, launcher, args):
                           env=env, capture_output=True, text=True, timeout=60)
     if done.returncode != 0:
         raise AssertionError(f"{launcher} exited {done.returncode}: {done.stderr}")
-    return {p.name: p.read_text().splitlines() for p in records.iterdir()}
+    return ({p.name: p.read_text().splitlines() for p in records.iterdir()}, done.stdout,
+            done.stderr)
+
+
+def make_scratch(scratch, source, launchers):
+    """Makes the caller's folder and the scratch repository in `scratch`: the
+    launchers copied from `source`, every other file a stand-in. Returns the
+    repository."""
+    repository = scratch / "repository"
+    (scratch / "caller").mkdir()
+    for launcher in launchers:
+        (repository / launcher).parent.mkdir(parents=True, exist_ok=True)
+        shutil.copy2(source / launcher, repository / launcher)
+    for path, body in STAND_INS.items():
+        write_script(repository / path, body)
+    return repository
+
+
+def verdict(problems, success):
+    """Prints the problems found, or the success; returns the exit code."""
+    for p in problems:
+        print("FAIL " + p)
+    if not problems:
+        print("ok   " + success)
+    return 1 if problems else 0
 
 
 def main():
@@ -61,14 +90,8 @@ def main():
     problems = []
     with tempfile.TemporaryDirectory() as name:
         scratch = Path(name).resolve()
-        repository = scratch / "repository"
+        repository = make_scratch(scratch, source, LAUNCHERS)
         caller = scratch / "caller"
-        caller.mkdir()
-        for launcher in LAUNCHERS:
-            (repository / launcher).parent.mkdir(parents=True, exist_ok=True)
-            shutil.copy2(source / launcher, repository / launcher)
-        for path, body in STAND_INS.items():
-            write_script(repository / path, body)
 
         def expect(what, records, program, lines):
             got = records.get(program)
@@ -78,8 +101,10 @@ def main():
         args = ["--mass", "two words", ""]
         records = launch(scratch, "run", args)
         expect("./run", records, "vibrano", [str(caller), *args])
-        # ./run builds only what it starts; ./test builds everything.
-        expect("./run", records, "setup.sh", ["vibrano", "vibrano-sim"])
+        # ./run builds only what it starts and what installing takes (the
+        # programs and data/'s files, which the install tests build alone);
+        # ./test builds everything.
+        expect("./run", records, "setup.sh", ["installable"])
 
         (repository / "build/app/vibrano").unlink()
         expect("./run without the window", launch(scratch, "run", args), "vibrano-sim",
@@ -93,11 +118,7 @@ def main():
         expect("scripts/measure-realtime", launch(scratch, "scripts/measure-realtime", ["3"]),
                "vibrano-realtime-probe", [str(caller), "3"])
 
-    for p in problems:
-        print("FAIL " + p)
-    if not problems:
-        print("ok   every launcher starts its program in the caller's folder")
-    return 1 if problems else 0
+    return verdict(problems, "every launcher starts its program in the caller's folder")
 
 
 if __name__ == "__main__":
