@@ -37,15 +37,4 @@ double graph_span(const OscillatorState& state);
 // the spring closely, or when nothing moves.
 std::optional<std::string> coarse_step_warning(const OscillatorState& state);
 
-// Gives coarse_step_warning once per parameter set: after each accepted load,
-// unless the mass (kg), spring constant (N/m), xo (m) and vo (m/s) are those
-// of the load before.
-class CoarseStepNotice {
-public:
-    std::optional<std::string> after_load(const OscillatorState& state);
-
-private:
-    std::optional<std::array<float, 4>> previous_;
-};
-
 } // namespace vibrano
