@@ -140,11 +140,14 @@ std::optional<std::string> coarse_step_warning(const OscillatorState& state) {
                (factor < 1 ? "loses about " + percent(1 - factor) + " of its amplitude"
                            : "gains about " + percent(factor - 1) + " in amplitude") +
                each + ", while the real spring keeps its amplitude.";
-    // It keeps its amplitude where the step stands the motion still: the
-    // displacement stays as it was and only the velocity turns each step.
+    // It keeps its amplitude where the step stands the motion still (pi
+    // steps a period): the displacement stays as it was and only the velocity
+    // turns each step.
     if (!motion.swings)
         return text + " The motion shown does not swing: the ball stays about where it "
                       "starts, while the real spring swings it.";
+    // A step that swings changes the amplitude by 0.1 % a period or more below
+    // 50 steps; should one not, nothing more is claimed.
     return text;
 }
 
