@@ -18,6 +18,8 @@ public:
         return pos_ < text_.size() ? text_[pos_] : '\0';
     }
     void take() { ++pos_; }
+    // Just past the last character taken.
+    std::size_t at() const { return pos_; }
 
 private:
     std::string_view text_;
@@ -42,14 +44,22 @@ double read_radix(Reader& in, int base) {
     return value;
 }
 
+// A number read from a text, and where the reading stopped: just past the
+// last character that became part of the number.
+struct Reading {
+    double value;
+    std::size_t end;
+};
+
 // Sign, digits, one period, exponent: copied into a clean text for from_chars,
 // which is exact and ignores the locale.
-double read_decimal(Reader& in) {
+Reading read_decimal(Reader& in) {
     std::string clean;
     if (in.peek() == '+' || in.peek() == '-') {
         clean += in.peek();
         in.take();
     }
+    std::size_t end = in.at();
     bool any_digit = false, seen_point = false;
     // The value is 0.ddd times 10 to the magnitude, before the E part: one
     // more for every digit before the point from the first significant one,
@@ -69,8 +79,9 @@ double read_decimal(Reader& in) {
         }
         clean += c;
         in.take();
+        end = in.at();
     }
-    if (!any_digit) return 0;
+    if (!any_digit) return {0, end};
 
     // An exponent beyond any text's digit count decides as well as its own
     // value: it is held at that, so that it never overflows.
@@ -92,6 +103,7 @@ double read_decimal(Reader& in) {
             in.take();
         }
         if (exp_digits) {
+            end = in.at();
             clean += exp_text;
             if (exp_text[1] == '-') exponent = -exponent;
         } else {
@@ -109,23 +121,41 @@ double read_decimal(Reader& in) {
         value = huge ? std::numeric_limits<double>::infinity() : 0.0;
         if (negative) value = -value;
     }
-    return value;
+    return {value, end};
 }
 
-} // namespace
+// &H and &O texts are whole numbers of their own: none of them ends at a
+// decimal point, so their reading has no end to look at.
+constexpr std::size_t no_decimal_end = std::string_view::npos;
 
-double parse_number(std::string_view text) {
+Reading read_number(std::string_view text) {
     Reader in(text);
     if (in.peek() == '&') {
         in.take();
         char kind = upper(in.peek());
         if (kind == 'H' || kind == 'O') {
             in.take();
-            return read_radix(in, kind == 'H' ? 16 : 8);
+            return {read_radix(in, kind == 'H' ? 16 : 8), no_decimal_end};
         }
-        return 0;
+        return {0, no_decimal_end};
     }
     return read_decimal(in);
+}
+
+bool is_digit(char c) { return c >= '0' && c <= '9'; }
+
+} // namespace
+
+double parse_number(std::string_view text) { return read_number(text).value; }
+
+std::optional<std::size_t> decimal_comma_at(std::string_view text) {
+    std::size_t at = read_number(text).end;
+    if (at == no_decimal_end) return std::nullopt;
+    // The reader skips blanks anywhere, so the first character it refused is
+    // the first one after them.
+    while (at < text.size() && is_blank(text[at])) ++at;
+    if (at + 1 < text.size() && text[at] == ',' && is_digit(text[at + 1])) return at;
+    return std::nullopt;
 }
 
 std::string format_fixed(double value, Pattern pattern) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -11,6 +12,12 @@ namespace vibrano {
 // character that cannot continue the number; no number reads as 0. A value
 // beyond the range of a double reads as +-infinity, one too small as 0.
 double parse_number(std::string_view text);
+
+// Where parse_number stopped at a comma with a digit right after it, as in
+// "1,5" (read as 1) or "-3,0e2" (read as -3): the comma's index in `text`.
+// Such a comma is most likely meant as a decimal point. None for any other
+// text, and for &H and &O texts.
+std::optional<std::size_t> decimal_comma_at(std::string_view text);
 
 // The two fixed-decimal patterns the window and the report print with.
 enum class Pattern { OneDecimal /* "0.0" */, TwoDecimals /* "0.00" */ };

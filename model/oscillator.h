@@ -1,9 +1,10 @@
 #pragma once
 // The oscillator model in one include: state, number text, parameters and
-// derived quantities, quotes of typed text, the step, the run arithmetic and
-// the report texts.
+// derived quantities, the notices of a load, quotes of typed text, the step,
+// the run arithmetic and the report texts.
 #include "model/friction.h"
 #include "model/number_text.h"
+#include "model/parameter_notice.h"
 #include "model/parameters.h"
 #include "model/quoted_text.h"
 #include "model/report.h"

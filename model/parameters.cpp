@@ -47,18 +47,23 @@ bool all_finite(const OscillatorState& s) {
 // Below this many steps a period the step visibly changes the amplitude.
 constexpr int fewest_steps_a_period = 50;
 
-// The most the step multiplies a motion by in one step: the larger size of
-// its two eigenvalues, found by stepping the two unit motions, so that it is
-// the run's own arithmetic that is judged.
-double growth_per_step(const OscillatorState& s) {
+// What one step does to a motion, from the two eigenvalues of the step, found
+// by stepping the two unit motions, so that it is the run's own arithmetic
+// that is judged.
+struct StepMotion {
+    double growth; // the most it multiplies a motion's size by: the larger eigenvalue's size
+    bool swings;   // complex eigenvalues: it turns the motion round, as a spring does
+};
+
+StepMotion step_motion(const OscillatorState& s) {
     double xx = 1, vx = 0, xv = 0, vv = 1;
     heun_step(s.stiffness, s.mass, RunStepper::dt, xx, vx);
     heun_step(s.stiffness, s.mass, RunStepper::dt, xv, vv);
     const double half_trace = (xx + vv) / 2, determinant = xx * vv - xv * vx;
     const double discriminant = half_trace * half_trace - determinant;
-    // Complex eigenvalues (the step swings the motion round): both have one size.
-    if (discriminant < 0) return std::sqrt(determinant);
-    return std::fabs(half_trace) + std::sqrt(discriminant);
+    // Complex eigenvalues both have one size.
+    if (discriminant < 0) return {std::sqrt(determinant), true};
+    return {std::fabs(half_trace) + std::sqrt(discriminant), false};
 }
 
 std::string percent(double fraction) {
@@ -117,30 +122,33 @@ std::optional<std::string> coarse_step_warning(const OscillatorState& state) {
     if (!(steps < fewest_steps_a_period) || state.ampl == 0) return std::nullopt;
     // A period shorter than a step: the change is told per step instead.
     const bool within_a_step = steps < 1;
-    const double factor = std::pow(growth_per_step(state), within_a_step ? 1 : steps);
+    const StepMotion motion = step_motion(state);
+    const double factor = std::pow(motion.growth, within_a_step ? 1 : steps);
 
     std::string text = "The spring is too stiff for the step at this mass: ";
     text += within_a_step ? "a period is shorter than one step of 0.002 s"
                           : "a period lasts only " + format_fixed(steps, Pattern::OneDecimal) +
                                 " steps of 0.002 s";
     text += ", and the step follows a period closely only with " +
-            std::to_string(fewest_steps_a_period) + " or more. The motion shown ";
-    if (factor < 1)
-        text += "loses about " + percent(1 - factor) + " of its amplitude";
-    else if (factor < 10)
-        text += "gains about " + percent(factor - 1) + " in amplitude";
-    else
-        text += "grows more than tenfold";
-    text += within_a_step ? " each step" : " each period";
-    return text + ", while the real spring keeps its amplitude.";
-}
-
-std::optional<std::string> CoarseStepNotice::after_load(const OscillatorState& state) {
-    const std::array<float, 4> loaded{state.mass, state.stiffness, state.xo, state.vo};
-    const bool same = previous_ == loaded;
-    previous_ = loaded;
-    if (same) return std::nullopt;
-    return coarse_step_warning(state);
+            std::to_string(fewest_steps_a_period) + " or more.";
+    const std::string each = within_a_step ? " each step" : " each period";
+    if (factor >= 10)
+        return text + " The motion shown grows more than tenfold" + each +
+               ", while the real spring keeps its amplitude.";
+    if (percent(std::fabs(factor - 1)) != percent(0))
+        return text + " The motion shown " +
+               (factor < 1 ? "loses about " + percent(1 - factor) + " of its amplitude"
+                           : "gains about " + percent(factor - 1) + " in amplitude") +
+               each + ", while the real spring keeps its amplitude.";
+    // It keeps its amplitude where the step stands the motion still (pi
+    // steps a period): the displacement stays as it was and only the velocity
+    // turns each step.
+    if (!motion.swings)
+        return text + " The motion shown does not swing: the ball stays about where it "
+                      "starts, while the real spring swings it.";
+    // A step that swings changes the amplitude by 0.1 % a period or more below
+    // 50 steps; should one not, nothing more is claimed.
+    return text;
 }
 
 } // namespace vibrano

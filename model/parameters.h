@@ -33,19 +33,9 @@ double graph_span(const OscillatorState& state);
 // What to tell the user about a loaded state whose period (s) lasts fewer than
 // 50 steps of a run (0.1 s): the step is too coarse to follow the spring, and
 // the motion shown loses (or gains) amplitude (m) that the real spring keeps.
-// The sentence says why and how much each period. None when the step follows
-// the spring closely, or when nothing moves.
+// The sentence says why and how much each period; where the amplitude keeps
+// to 0.1 % because the step stands the motion still, that it does not swing.
+// None when the step follows the spring closely, or when nothing moves.
 std::optional<std::string> coarse_step_warning(const OscillatorState& state);
-
-// Gives coarse_step_warning once per parameter set: after each accepted load,
-// unless the mass (kg), spring constant (N/m), xo (m) and vo (m/s) are those
-// of the load before.
-class CoarseStepNotice {
-public:
-    std::optional<std::string> after_load(const OscillatorState& state);
-
-private:
-    std::optional<std::array<float, 4>> previous_;
-};
 
 } // namespace vibrano

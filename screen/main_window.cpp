@@ -16,7 +16,6 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMessageBox>
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
@@ -93,8 +92,7 @@ QString one_decimal(double value) {
 MainWindow::MainWindow(WindowSettings settings)
     : QWidget(nullptr, Qt::Window | Qt::FramelessWindowHint),
       tell_user_(std::move(settings.tell_user)) {
-    if (!tell_user_)
-        tell_user_ = [this](const QString& text) { QMessageBox::warning(this, "VIBRANO", text); };
+    if (!tell_user_) tell_user_ = [this](const QString& text) { toolkit::tell(this, text); };
     // Without a title, Qt names the window after the application.
     setWindowTitle("VIBRANO");
     build(settings.preset);
@@ -108,7 +106,7 @@ MainWindow::MainWindow(WindowSettings settings)
     cover_screen();
 }
 
-MainWindow::~MainWindow() { delete report_.data(); }
+MainWindow::~MainWindow() = default;
 
 void MainWindow::build(const Preset& preset) {
     setFont(bookman(14.25));
@@ -293,7 +291,7 @@ void MainWindow::report_clicked() {
         report_->deleteLater();
         report_ = nullptr;
     }
-    if (!report_) report_ = new ReportWindow;
+    if (!report_) report_ = new ReportWindow(this);
     report_->show();
     report_->raise();
     report_->activateWindow();

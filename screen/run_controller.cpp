@@ -17,10 +17,10 @@ RunController::RunController(RunPanel& panel, OscillatorState& state, RunSetting
 
 std::optional<QString> RunController::setup() {
     // Parameters are read first, so that refused ones leave everything as it was.
-    if (auto error = load_parameters(state_, panel_.parameter_texts()))
-        return QString::fromStdString(error->message);
-    if (auto warning = coarse_step_notice_.after_load(state_))
-        panel_.tell_user(QString::fromStdString(*warning)); // the run goes on
+    const std::array<std::string, 4> texts = panel_.parameter_texts();
+    if (auto error = load_parameters(state_, texts)) return QString::fromStdString(error->message);
+    if (auto notice = parameter_notice_.after_load(state_, texts))
+        panel_.tell_user(QString::fromStdString(*notice)); // the run goes on
     panel_.clear_values();
     draw_strip(panel_.strip(), strip_position(state_.ampl, state_.xo), 0);
     clear_graph(panel_.graph());

@@ -1,4 +1,5 @@
 #pragma once
+#include "model/parameter_notice.h"
 #include "model/parameters.h"
 #include "model/run_record.h"
 #include "model/run_stepper.h"
@@ -48,7 +49,8 @@ private:
 
     // Loads the parameters, clears the values, shows the start position and
     // empties the graph. Refused parameters change nothing and are reported;
-    // a step too coarse for the spring is told once per parameter set.
+    // a decimal comma and a step too coarse for the spring are told once per
+    // parameter set.
     std::optional<QString> setup();
     // Steps the newest run until no run is left.
     void loop();
@@ -58,7 +60,7 @@ private:
     RunPanel& panel_;
     OscillatorState& state_;
     RunSettings settings_;
-    CoarseStepNotice coarse_step_notice_;
+    ParameterNotice parameter_notice_;
     bool stop_requested_ = false;
     // The newest last. A deque: a run keeps its place in memory while newer
     // ones are pushed during its yield or its wait.

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFont>
+#include <QMessageBox>
 #include <QWidget>
 
 namespace vibrano::toolkit {
@@ -29,6 +30,12 @@ void yield() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 void end() {
     QApplication::closeAllWindows();
     QCoreApplication::exit(0);
+}
+
+void tell(QWidget* parent, const QString& text) {
+    QMessageBox box(QMessageBox::Warning, "VIBRANO", text, QMessageBox::Ok, parent);
+    box.setTextFormat(Qt::PlainText);
+    box.exec();
 }
 
 QString caption(const std::string& text) {

@@ -20,6 +20,11 @@ void yield();
 // Ends the program at once, closing every window without asking.
 void end();
 
+// Tells the user `text` in a message box over `parent`, titled "VIBRANO", and
+// waits for OK. The text is shown as typed: what the user typed and a message
+// quotes is never read as markup.
+void tell(QWidget* parent, const QString& text);
+
 // A caption's carriage returns (character 13) start new lines.
 QString caption(const std::string& text);
 

@@ -33,7 +33,8 @@ struct WindowSettings {
     RunSettings runs;
     // What the parameter fields and the friction list show as the window opens.
     Preset preset;
-    // How the user is told of something that went wrong; none: a message box.
+    // How the user is told of something that went wrong or that they should
+    // know; none: a message box that shows the text as plain text.
     std::function<void(const QString&)> tell_user;
     // Asks the user where to save: the path chosen, or an empty string when
     // they thought better of it; none: the usual file dialog.

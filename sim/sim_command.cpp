@@ -160,19 +160,25 @@ int run_sim(const QStringList& arguments, std::FILE* out, std::FILE* err) {
         return written(out, err);
     }
 
-    if (options.sweep)
+    if (options.sweep) {
+        // The swept field's text is replaced by each value; the others are as typed.
+        std::array<std::string, 4> fixed = options.texts;
+        fixed[static_cast<std::size_t>(options.sweep->field)].clear();
+        if (auto warning = decimal_comma_warning(fixed))
+            std::fprintf(err, "vibrano-sim: %s\n", warning->c_str());
         return run_sweep(
             {*options.sweep, options.texts, options.friction, options.steps, options.digits}, out,
             err);
+    }
 
     OscillatorState state;
     if (auto error = load_parameters(state, options.texts)) {
         std::fprintf(err, "vibrano-sim: %s\n", error->message.c_str());
         return 2;
     }
-    // The run goes on, as in the window, whose arithmetic it is.
-    if (auto warning = coarse_step_warning(state))
-        std::fprintf(err, "vibrano-sim: %s\n", warning->c_str());
+    // The run goes on, as in the window, which tells the same in the same order.
+    for (auto warning : {decimal_comma_warning(options.texts), coarse_step_warning(state)})
+        if (warning) std::fprintf(err, "vibrano-sim: %s\n", warning->c_str());
 
     const double span = graph_span(state);
     if (auto problem = unfillable_span(options.steps, span)) {

@@ -11,7 +11,8 @@ with the graph's size and the traces' colours, that the CSV is byte for byte
 what vibrano-sim (beside the program) writes for as many steps, and that the
 PNG and vibrano-sim's --graph are Graph.bmp's pixels, that the program lives
 through the presses, that REPORT opens the "REPORT"
-window once the runs have ended, and that QUIT ends the program with exit
+window once the runs have ended, owned by the main window (WM_TRANSIENT_FOR,
+which keeps it above), and that QUIT ends the program with exit
 code 0. On a failure it saves a screenshot (xwd, from x11-apps) and shows the
 program's own stdout and stderr. The server is ended with SIGTERM and its
 socket and lock file are removed if it left them.
@@ -211,6 +212,19 @@ class Session:
         wait_for(f"{name} appearing after {dialog}", ACTION_TIMEOUT,
                  (self.workdir / name).exists, self.ensure_running)
 
+    def owner_title(self, window):
+        """The title of the window that `window` belongs to (its WM_TRANSIENT_FOR,
+        by which a window manager keeps it above that one), or None."""
+        def xprop(*args):
+            found = subprocess.run(["xprop", *args], env=self.env, capture_output=True,
+                                   text=True, timeout=ACTION_TIMEOUT)
+            return found.stdout if found.returncode == 0 else ""
+        owner = xprop("-id", window, "WM_TRANSIENT_FOR").split("#")
+        if len(owner) != 2:
+            return None
+        title = xprop("-id", owner[1].strip(), "WM_NAME").split("=", 1)
+        return title[1].strip().strip('"') if len(title) == 2 else None
+
     def button_places(self):
         """Waits for the main window to cover the screen; returns the centres
         of its buttons on the screen, by caption."""
@@ -255,8 +269,12 @@ class Session:
         def report_window():
             self.click("REPORT", at)
             return self.windows("--name", "^REPORT$")
-        wait_for('a window titled "REPORT" appearing after REPORT', RESTARTS_TIMEOUT,
-                 report_window, self.ensure_running)
+        report = wait_for('a window titled "REPORT" appearing after REPORT', RESTARTS_TIMEOUT,
+                          report_window, self.ensure_running)[0]
+        owner = self.owner_title(report)
+        if owner != "VIBRANO":
+            raise Failure(f"the REPORT window belongs to {owner!r}, not to the main window "
+                          "\"VIBRANO\": a desktop lets it fall behind the full-screen window")
 
         self.click("QUIT", at)
         try:

@@ -9,6 +9,7 @@
 #include <locale>
 #include <sstream>
 #include <string>
+#include <utility>
 
 namespace vibrano {
 namespace {
@@ -87,6 +88,26 @@ std::string shown(const std::string& text) {
 TEST(ParseNumber, ReadsTheLeadingNumber) {
     for (const ParseCase& c : parse_cases) {
         EXPECT_EQ(parse_number(c.text), c.value) << shown(c.text);
+    }
+}
+
+TEST(DecimalComma, OnlyAtACommaWithADigitWhereTheNumberEnds) {
+    constexpr std::size_t none = std::string::npos;
+    const std::pair<std::string, std::size_t> cases[] = {
+        {"1,5", 1},      {"0,25", 1},
+        {"-3,0e2", 2},   {"1 2,5", 3}, // the blank is skipped, as the reader skips it
+        {"1 ,5", 2},                   // and so is one before the comma
+        {"1.5,5", 3},                  // a second decimal mark
+        {",5", 0},                     // no digit before it: read as 0
+        {"  -,5", 3},    {"1,5,6", 1},
+        {"5 kg", none},  {"1, 2", none}, // a list more than a decimal
+        {"1,", none},    {"1,x", none},
+        {"1e,5", none},                   // the number ended at the E, which had no exponent
+        {"abc,5", none}, {"&H1,5", none}, // hexadecimal has no decimals
+        {"1.5", none},   {"", none},
+    };
+    for (const auto& [text, at] : cases) {
+        EXPECT_EQ(decimal_comma_at(text).value_or(none), at) << shown(text);
     }
 }
 

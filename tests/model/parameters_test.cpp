@@ -201,6 +201,29 @@ TEST(CoarseStepWarning, OnlyBelowFiftyStepsAPeriodAndOnlyWhenSomethingMoves) {
                   ->find("grows more than "
                          "tenfold each step"),
               std::string::npos);
+    // At pi steps a period the step keeps the amplitude but stands still.
+    EXPECT_EQ(coarse_step_warning(loaded({"1e-3", "1e3", "1", "0"})),
+              "The spring is too stiff for the step at this mass: a period lasts only 3.1 steps "
+              "of 0.002 s, and the step follows a period closely only with 50 or more. The "
+              "motion shown does not swing: the ball stays about where it starts, while the "
+              "real spring swings it.");
+}
+
+TEST(CoarseStepWarning, ABallThatDoesNotSwingStaysWhereItStarts) {
+    // Where the motion keeps its amplitude to 0.1 % a period, the step
+    // does not turn it as a spring does: the ball stays and only the
+    // velocity turns back each step.
+    for (const Texts& texts : {Texts{"1e-3", "1e3", "1", "0"}, Texts{"1e-3", "1e3", "-0.5", "3"},
+                               Texts{"2", "2e6", "0.2", "0"}}) {
+        SCOPED_TRACE(texts[0] + " " + texts[1] + " " + texts[2] + " " + texts[3]);
+        OscillatorState state = loaded(texts);
+        ASSERT_NE(coarse_step_warning(state)->find("does not swing"), std::string::npos);
+        RunStepper stepper(state);
+        for (int n = 1; n <= 1000; ++n) {
+            const Sample sample = fixtures::iterate(stepper, state);
+            ASSERT_NEAR(sample.x, state.xo, 1e-3 * state.ampl) << "step " << n;
+        }
+    }
 }
 
 TEST(CoarseStepWarning, TellsTheChangeOfAmplitudeTheRunShows) {
@@ -223,30 +246,6 @@ TEST(CoarseStepWarning, TellsTheChangeOfAmplitudeTheRunShows) {
         const double omega_squared = state.stiffness / state.mass;
         const double amplitude = std::sqrt(last.x * last.x + last.v * last.v / omega_squared);
         EXPECT_NEAR(std::log(amplitude) / 10, std::log(told_factor), 0.01) << *warning;
-    }
-}
-
-TEST(CoarseStepNotice, WarnsOncePerParameterSet) {
-    const Texts stiff = {"5", "3e6", "1", "0"};
-    const Texts same_numbers = {"5.0", "3000000", "1", "0"};
-    const Texts other_start = {"5", "3e6", "0.5", "0"};
-    CoarseStepNotice notice;
-    struct Load {
-        const Texts& texts;
-        bool warned;
-    };
-    const Load loads[] = {
-        {stiff, true},       {stiff, false},       {same_numbers, false},
-        {other_start, true}, {other_start, false}, {fixtures::start_texts, false},
-        {stiff, true}, // the parameters did not stay the same in between
-    };
-    int n = 0;
-    for (const Load& l : loads) {
-        const std::optional<std::string> told = notice.after_load(loaded(l.texts));
-        EXPECT_EQ(told.has_value(), l.warned) << "load " << ++n;
-        if (told) {
-            EXPECT_EQ(told, coarse_step_warning(loaded(l.texts)));
-        }
     }
 }
 

@@ -1,6 +1,7 @@
-// A spring too stiff for the step: RESET or RUN tells the user that the
-// motion shown loses amplitude the real spring keeps, once per parameter set,
-// and a run goes on after it.
+// A spring too stiff for the step, and a decimal comma: RESET or RUN tells
+// the user that the motion shown loses amplitude the real spring keeps, and
+// what a number with a comma is read as, once per parameter set, the comma
+// first; a run goes on after it.
 #include "window_test.h"
 
 namespace vibrano::test {
@@ -11,6 +12,9 @@ protected:
     static QString warning_for(const Texts& texts) {
         return QString::fromStdString(coarse_step_warning(loaded(texts)).value());
     }
+    static QString comma_warning_for(const Texts& texts) {
+        return QString::fromStdString(decimal_comma_warning(texts).value());
+    }
     static QString refusal_of(const Texts& texts) {
         OscillatorState state;
         return QString::fromStdString(load_parameters(state, texts).value().message);
@@ -19,7 +23,8 @@ protected:
 
 TEST_F(CoarseStep, ToldOncePerParameterSetOnResetOrRunAndTheRunGoesOn) {
     const Texts stiff{"5", "3e6", "1", "0"}, same_numbers{"5.0", "3000000", "1", "0"},
-        other_start{"5", "3e6", "0.5", "0"}, refused{"0", "3e6", "1", "0"};
+        other_start{"5", "3e6", "0.5", "0"}, refused{"0", "3e6", "1", "0"},
+        comma{"5", "3", "0,5", "0"}, stiff_comma{"5", "3e6", "1,5", "0"};
     struct Press {
         const char* what;
         Texts texts;
@@ -36,6 +41,13 @@ TEST_F(CoarseStep, ToldOncePerParameterSetOnResetOrRunAndTheRunGoesOn) {
         {"RUN after the refusal", other_start, run_button, {}},
         {"RESET with the start values", start_texts, reset_button, {}},
         {"RUN back on the first set", stiff, run_button, {warning_for(stiff)}},
+        {"RESET with a decimal comma", comma, reset_button, {comma_warning_for(comma)}},
+        {"RUN with the same texts", comma, run_button, {}},
+        {"RUN with both",
+         stiff_comma,
+         run_button,
+         {comma_warning_for(stiff_comma) + "\n\n" + warning_for(stiff_comma)}},
+        {"RESET with both again", stiff_comma, reset_button, {}},
     };
     for (const Press& p : presses) {
         SCOPED_TRACE(p.what);

@@ -2,7 +2,10 @@
 // rule for the equation, and the one window that a second press brings back.
 #include "screen/friction_list.h"
 #include "screen/report_window.h"
+#include "screen/toolkit.h"
 #include "window_test.h"
+
+#include <QWindow>
 
 namespace vibrano::test {
 namespace {
@@ -113,6 +116,37 @@ TEST_F(Report, PressedTwiceReusesTheWindowAndAfterClosingOpensAFreshOne) {
     EXPECT_EQ(open_report_windows(), 1);
     EXPECT_EQ(report_text("summary"), summary_2_8);
     EXPECT_TRUE(report_text("equation").isEmpty());
+}
+
+TEST_F(Report, StaysAboveTheMainWindowWithoutHoldingItUp) {
+    load({"2", "8", "0.5", "-1"});
+    click(report_button);
+    ReportWindow* report = form->report_window();
+    ASSERT_NE(report, nullptr);
+    // A window of its own, which the desktop keeps above the one it belongs to.
+    EXPECT_TRUE(report->isWindow());
+    ASSERT_NE(report->windowHandle(), nullptr);
+    EXPECT_EQ(report->windowHandle()->transientParent(), form->windowHandle());
+    EXPECT_NE(report->windowHandle(), form->windowHandle());
+    // With the title bar and buttons of an ordinary window, its size and its texts.
+    const Qt::WindowFlags flags = report->windowFlags();
+    for (Qt::WindowType hint : {Qt::WindowTitleHint, Qt::WindowMinimizeButtonHint,
+                                Qt::WindowMaximizeButtonHint, Qt::WindowCloseButtonHint})
+        EXPECT_TRUE(flags.testFlag(hint)) << std::hex << hint;
+    EXPECT_FALSE(flags.testFlag(Qt::FramelessWindowHint));
+    EXPECT_EQ(report->size(), QSize(toolkit::twips_to_pixels(4305, report),
+                                    toolkit::twips_to_pixels(2955, report)));
+    EXPECT_EQ(report->windowTitle(), QString("REPORT"));
+    EXPECT_EQ(report_text("summary"), summary_2_8);
+    EXPECT_EQ(report->font(), QApplication::font(report)) << "not the main window's font";
+    // Not modal: the main window goes on taking clicks.
+    EXPECT_EQ(report->windowModality(), Qt::NonModal);
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    form->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+    click(reset_button);
+    EXPECT_FALSE(report_button->isEnabled()) << "RESET was handled";
+    EXPECT_TRUE(report->isVisible());
 }
 
 TEST_F(Report, BeforeAnyResetShowsTheWindowsFirstState) {

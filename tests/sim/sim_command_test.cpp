@@ -239,6 +239,32 @@ TEST(SimCommand, StepTooCoarseForTheSpringIsToldAndTheRunGoesOn) {
     EXPECT_EQ(sim({"--steps", "20"}).err, "") << "the start values are followed closely";
 }
 
+TEST(SimCommand, DecimalCommaIsToldBeforeTheCoarseStepAndTheRunGoesOn) {
+    struct Case {
+        Texts texts;
+        Texts read; // what the run is the same as
+    };
+    const Case cases[] = {
+        {{"1,5", "3", "1", "0"}, {"1", "3", "1", "0"}},
+        {{"5", "3", "0,5", "-3,0e2"}, {"5", "3", "0", "-3"}},
+        {{"5", "3e6", "1,5", "0"}, {"5", "3e6", "1", "0"}}, // and the coarse step after it
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.texts[0] + " " + c.texts[1] + " " + c.texts[2] + " " + c.texts[3]);
+        const auto args = [](const Texts& t) {
+            return std::vector<std::string>{"--mass", t[0],   "--k", t[1],      "--x0",
+                                            t[2],     "--v0", t[3],  "--steps", "20"};
+        };
+        std::string told = "vibrano-sim: " + decimal_comma_warning(c.texts).value() + "\n";
+        if (auto coarse = coarse_step_warning(fixtures::loaded(c.texts)))
+            told += "vibrano-sim: " + *coarse + "\n";
+        const Outcome o = sim(args(c.texts));
+        EXPECT_EQ(o.code, 0);
+        EXPECT_EQ(o.err, told);
+        EXPECT_EQ(o.out, sim(args(c.read)).out);
+    }
+}
+
 TEST(SimCommand, FirstRowsOfTheStartValues) {
     const Outcome o = sim({"--steps", "3"});
     ASSERT_EQ(o.code, 0) << o.err;

@@ -1,5 +1,6 @@
 #include "sim/sweep.h"
 #include "closing_output.h"
+#include "model/oscillator.h"
 #include "sim_outcome.h"
 
 #include <gtest/gtest.h>
@@ -166,6 +167,15 @@ TEST(Sweep, RefusalsAndUsageErrors) {
     }
     // The text is quoted as the window quotes a field's.
     EXPECT_NE(sim({"--sweep", "mass=1:2"}).err.find("\"mass=1:2\""), std::string::npos);
+}
+
+TEST(Sweep, ADecimalCommaInAFixedParameterIsToldFirst) {
+    const Outcome o = sim({"--sweep", "mass=1:2:2", "--x0", "0,5", "--steps", "10"});
+    EXPECT_EQ(o.code, 0);
+    EXPECT_EQ(o.err, "vibrano-sim: " + *decimal_comma_warning({"", "3", "0,5", "0"}) + "\n");
+    EXPECT_EQ(o.out, sim({"--sweep", "mass=1:2:2", "--x0", "0", "--steps", "10"}).out);
+    // The swept field's own text is not run.
+    EXPECT_EQ(sim({"--sweep", "mass=1:2:2", "--mass", "1,5", "--steps", "10"}).err, "");
 }
 
 TEST(Sweep, AMotionThatOutgrowsTheNumbersLeavesItsResultsEmpty) {
