@@ -19,10 +19,13 @@ ParameterError refuse(int field, std::string what) {
 }
 
 // A field whose text reads as 0 where 0 cannot be used: what was typed is
-// quoted, since letters or an empty field read as 0 too.
+// quoted, since letters, an empty field or a decimal comma read as 0 too.
 ParameterError refuse_zero(int field, const std::string& typed, std::string_view quantity) {
-    return refuse(field, quote_typed(typed) + " reads as 0; the " + std::string(quantity) +
-                             " must not be 0.");
+    std::string why = quote_typed(typed) + " reads as 0; the " + std::string(quantity) +
+                      " must not be 0.";
+    // "0,5" is most likely a half typed with a decimal comma.
+    if (decimal_comma_at(typed)) why += " The number ends at the comma: decimals take a period.";
+    return refuse(field, std::move(why));
 }
 
 bool fits_float(double value) {

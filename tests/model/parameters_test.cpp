@@ -152,6 +152,9 @@ TEST(LoadParameters, RefusalQuotesWhatWasTyped) {
         {{"abc", "3", "1", "0"}, "Mass [kg]: \"abc\" reads as 0; the mass must not be 0."},
         {{"", "3", "1", "0"}, "Mass [kg]: \"\" reads as 0; the mass must not be 0."},
         {{"1e-50", "3", "1", "0"}, "Mass [kg]: \"1e-50\" reads as 0; the mass must not be 0."},
+        {{"0,5", "3", "1", "0"},
+         "Mass [kg]: \"0,5\" reads as 0; the mass must not be 0. The number ends at the comma: "
+         "decimals take a period."},
         {{"5", "zero", "1", "0"},
          "k [N/m]: \"zero\" reads as 0; the spring constant must not be 0."},
         {{"5", "3", "1e39", "0"},
