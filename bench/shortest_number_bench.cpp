@@ -1,6 +1,6 @@
 // One number's cost, std::to_chars against write_shortest (same bytes), on
 // the kind of values a run writes: full 17-digit doubles of a few units.
-#include "sim/shortest_number.h"
+#include "csv/shortest_number.h"
 
 #include <benchmark/benchmark.h>
 

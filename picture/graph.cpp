@@ -1,6 +1,6 @@
 #include "picture/graph.h"
 
-#include "picture/saved_file.h"
+#include "files/saved_file.h"
 
 #include <QBuffer>
 #include <QFileInfo>

@@ -1,11 +1,11 @@
 #include "screen/graph_menu.h"
 
 #include "picture/graph.h"
-#include "picture/saved_file.h"
+#include "files/saved_file.h"
 #include "screen/run_controller.h"
 #include "screen/surface_view.h"
 #include "screen/working_folder.h"
-#include "sim/record_csv.h"
+#include "csv/record_csv.h"
 
 #include <QDir>
 #include <QFileDialog>

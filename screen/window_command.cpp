@@ -1,6 +1,6 @@
 #include "screen/window_command.h"
 
-#include "sim/command_options.h"
+#include "options/command_options.h"
 #include "vibrano_version.h"
 
 #include <QCommandLineParser>

@@ -1,7 +1,7 @@
 #pragma once
 #include "model/run_record.h"
 #include "screen/wall_clock.h"
-#include "sim/preset.h"
+#include "options/preset.h"
 
 #include <QString>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "sim/command_options.h"
+#include "options/command_options.h"
 
 #include <cstdio>
 

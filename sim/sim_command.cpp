@@ -2,10 +2,10 @@
 
 #include "model/oscillator.h"
 #include "picture/graph.h"
-#include "sim/command_options.h"
-#include "sim/csv_writer.h"
+#include "options/command_options.h"
+#include "csv/csv_writer.h"
 #include "sim/output_written.h"
-#include "sim/rounded_number.h"
+#include "csv/rounded_number.h"
 #include "sim/run_graph.h"
 #include "sim/run_length.h"
 #include "sim/sweep.h"

@@ -1,11 +1,11 @@
 #include "sim/sweep.h"
 
 #include "model/oscillator.h"
-#include "sim/command_options.h"
+#include "options/command_options.h"
 #include "sim/output_written.h"
-#include "sim/rounded_number.h"
+#include "csv/rounded_number.h"
 #include "sim/run_length.h"
-#include "sim/shortest_number.h"
+#include "csv/shortest_number.h"
 
 #include <QStringList>
 

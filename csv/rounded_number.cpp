@@ -1,4 +1,4 @@
-#include "sim/rounded_number.h"
+#include "csv/rounded_number.h"
 
 #include <charconv>
 

@@ -1,6 +1,6 @@
 // write_rounded is what --digits writes: each number rounded to N significant
 // digits in printf's "%.Ng" form, never longer than its room, with a period.
-#include "sim/rounded_number.h"
+#include "csv/rounded_number.h"
 
 #include <gtest/gtest.h>
 

@@ -1,5 +1,5 @@
 #pragma once
-#include "sim/preset.h"
+#include "options/preset.h"
 
 #include <QCommandLineOption>
 #include <QCommandLineParser>

@@ -1,6 +1,6 @@
 // write_shortest must give std::to_chars' bytes for every double: the CSV is
 // read back by people's tools, and a changed digit is a changed number.
-#include "sim/shortest_number.h"
+#include "csv/shortest_number.h"
 
 #include <gtest/gtest.h>
 

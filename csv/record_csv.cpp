@@ -1,4 +1,4 @@
-#include "sim/record_csv.h"
+#include "csv/record_csv.h"
 
 namespace vibrano {
 

@@ -1,4 +1,4 @@
-#include "picture/saved_file.h"
+#include "files/saved_file.h"
 
 #include <QSaveFile>
 

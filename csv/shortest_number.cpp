@@ -1,4 +1,4 @@
-#include "sim/shortest_number.h"
+#include "csv/shortest_number.h"
 
 // fmt is used header-only, for Dragonbox alone, with its full table of
 // powers of ten (about 10 KB): a third faster than the compressed one.

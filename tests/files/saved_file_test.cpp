@@ -3,7 +3,7 @@
 // earlier one byte for byte and says the system's reason, whether the write
 // fails on the way or only at the end, when the last buffered bytes go out.
 #include "failing_disks.h"
-#include "picture/saved_file.h"
+#include "files/saved_file.h"
 
 #include <gtest/gtest.h>
 

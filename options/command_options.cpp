@@ -1,4 +1,4 @@
-#include "sim/command_options.h"
+#include "options/command_options.h"
 
 #include "model/quoted_text.h"
 

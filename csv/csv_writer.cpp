@@ -1,7 +1,7 @@
-#include "sim/csv_writer.h"
+#include "csv/csv_writer.h"
 
-#include "sim/rounded_number.h"
-#include "sim/shortest_number.h"
+#include "csv/rounded_number.h"
+#include "csv/shortest_number.h"
 
 #include <algorithm>
 #include <cstring>
