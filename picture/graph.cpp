@@ -3,6 +3,7 @@
 #include "files/saved_file.h"
 
 #include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 
 namespace vibrano {
@@ -53,7 +54,11 @@ QString save_graph(const Surface& graph, const QString& path) {
     QBuffer encoder(&picture);
     if (!encoder.open(QIODevice::WriteOnly) || !graph.image().save(&encoder, format))
         return QStringLiteral("the picture could not be encoded as %1").arg(format);
-    return save_file(path, [&](QIODevice& file) { return file.write(picture) == picture.size(); });
+    const std::string reason =
+        save_file(QFile::encodeName(path).toStdString(), [&](const FileWriter& write) {
+            return write(picture.constData(), std::size_t(picture.size()));
+        });
+    return QString::fromLocal8Bit(reason);
 }
 
 } // namespace vibrano

@@ -1,13 +1,14 @@
 #include "screen/graph_menu.h"
 
-#include "picture/graph.h"
+#include "csv/record_csv.h"
 #include "files/saved_file.h"
+#include "picture/graph.h"
 #include "screen/run_controller.h"
 #include "screen/surface_view.h"
 #include "screen/working_folder.h"
-#include "csv/record_csv.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMenu>
@@ -24,13 +25,13 @@ QString ask_with_dialog(QWidget* parent, const SaveQuestion& question) {
 }
 
 QString write_csv(const RunRecord& record, const QString& path) {
-    return save_file(path, [&](QIODevice& file) {
-        CsvWriter csv([&](const char* text, std::size_t size) {
-            return file.write(text, qint64(size)) == qint64(size);
+    const std::string reason =
+        save_file(QFile::encodeName(path).toStdString(), [&](const FileWriter& write) {
+            CsvWriter csv([&](const char* text, std::size_t size) { return write(text, size); });
+            write_record(csv, record);
+            return csv.flush();
         });
-        write_record(csv, record);
-        return csv.flush();
-    });
+    return QString::fromLocal8Bit(reason);
 }
 
 } // namespace

@@ -82,7 +82,7 @@ QString reason_of(Failure f) {
     switch (f) {
     case Failure::ReadOnlyFolder: return system(EACCES);
     case Failure::FileSizeLimit: return system(EFBIG);
-    case Failure::FolderInTheWay: return "refers to a directory";
+    case Failure::FolderInTheWay: return system(EISDIR);
     case Failure::FullDisk: return system(ENOSPC);
     default: return system(ENOENT);
     }
