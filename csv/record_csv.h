@@ -1,6 +1,6 @@
 #pragma once
-#include "model/run_record.h"
 #include "csv/csv_writer.h"
+#include "model/run_record.h"
 
 namespace vibrano {
 

@@ -25,7 +25,7 @@ public:
 private:
     bool fail();
 
-    std::string path_;     // where the file goes, links followed
+    std::string path_;      // where the file goes, links followed
     std::string temporary_; // where it is written first
     int descriptor_ = -1;
     std::string reason_;

@@ -24,16 +24,15 @@ std::wstring wide(const std::string& text) {
 
 std::string temporary_name(const std::string& path, unsigned attempt) {
     static std::atomic<unsigned> made{0};
-    return path + "." + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(made++) +
-           "-" + std::to_string(attempt) + ".part";
+    return path + "." + std::to_string(GetCurrentProcessId()) + "-" + std::to_string(made++) + "-" +
+           std::to_string(attempt) + ".part";
 }
 
 // The system's words for its last error.
 std::string system_reason(DWORD error) {
     char text[512] = {};
-    const DWORD size =
-        FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS, nullptr, error,
-                       0, text, sizeof text, nullptr);
+    const DWORD size = FormatMessageA(FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS,
+                                      nullptr, error, 0, text, sizeof text, nullptr);
     std::string reason(text, size);
     while (!reason.empty() && (reason.back() == '\n' || reason.back() == '\r' ||
                                reason.back() == '.' || reason.back() == ' '))

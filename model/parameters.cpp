@@ -21,8 +21,8 @@ ParameterError refuse(int field, std::string what) {
 // A field whose text reads as 0 where 0 cannot be used: what was typed is
 // quoted, since letters, an empty field or a decimal comma read as 0 too.
 ParameterError refuse_zero(int field, const std::string& typed, std::string_view quantity) {
-    std::string why = quote_typed(typed) + " reads as 0; the " + std::string(quantity) +
-                      " must not be 0.";
+    std::string why =
+        quote_typed(typed) + " reads as 0; the " + std::string(quantity) + " must not be 0.";
     // "0,5" is most likely a half typed with a decimal comma.
     if (decimal_comma_at(typed)) why += " The number ends at the comma: decimals take a period.";
     return refuse(field, std::move(why));
@@ -37,6 +37,7 @@ void derive(OscillatorState& s) {
     s.vmax = std::sqrt(double(s.vo) * s.vo + double(s.stiffness) * s.xo * s.xo / s.mass);
     s.ampl = float(std::sqrt(double(s.xo) * s.xo + double(s.mass) * s.vo * s.vo / s.stiffness));
     s.amax = float(double(s.stiffness) * s.ampl / s.mass);
+    // 6.2832, not 2 pi: kept on purpose (DESIGN.md).
     s.period = 6.2832 * std::sqrt(double(s.mass) / s.stiffness);
 }
 
@@ -115,6 +116,7 @@ std::optional<ParameterError> load_parameters(OscillatorState& state,
 }
 
 double graph_span(const OscillatorState& state) {
+    // 3.14159 and the whole seconds are kept on purpose (DESIGN.md).
     const double span = 12 * 3.14159 * std::sqrt(double(state.mass) / state.stiffness);
     const double whole = std::floor(span);
     return whole != 0 ? whole : span;

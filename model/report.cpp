@@ -32,7 +32,7 @@ ReportTexts report_texts(const OscillatorState& s) {
             phase = -1.57;
     }
     const std::string amplitude = two(std::fabs(s.ampl));
-    const char cr = '\r';
+    const char cr = '\r'; // the lines' joint, kept on purpose (DESIGN.md)
 
     ReportTexts texts;
     texts.summary = "amplitude = " + amplitude + " m" + cr + "vmax = " + two(s.vmax) + " m/s" + cr +

@@ -30,9 +30,8 @@ std::string bytes_of(const fs::path& path) {
 }
 
 std::string save(const fs::path& path, const std::string& bytes) {
-    return save_file(path.string(), [&](const FileWriter& write) {
-        return write(bytes.data(), bytes.size());
-    });
+    return save_file(path.string(),
+                     [&](const FileWriter& write) { return write(bytes.data(), bytes.size()); });
 }
 
 std::string system_words(int error) { return std::strerror(error); }

@@ -59,8 +59,7 @@ public:
         const int fd = ::open((path_ + "/" + name).c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         if (fd < 0) return false;
         const std::string block(4096, '\0');
-        while (::write(fd, block.data(), block.size()) > 0) {
-        }
+        while (::write(fd, block.data(), block.size()) > 0) {}
         const bool full = errno == ENOSPC;
         ::close(fd);
         return full;
