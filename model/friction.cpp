@@ -7,16 +7,6 @@ namespace {
 constexpr std::array<std::string_view, 4> names{"none", "low", "moderate", "high"};
 } // namespace
 
-std::optional<double> friction_factor(Friction friction) {
-    switch (friction) {
-    case Friction::low: return 0.9999;
-    case Friction::moderate: return 0.9995;
-    case Friction::high: return 0.996;
-    case Friction::none: break;
-    }
-    return std::nullopt;
-}
-
 std::string_view friction_name(Friction friction) {
     return names[static_cast<std::size_t>(friction)];
 }

@@ -10,7 +10,16 @@ enum class Friction { none, low, moderate, high };
 
 // The factor that multiplies the velocity after each 0.002 s step, or none
 // when there is no friction.
-std::optional<double> friction_factor(Friction friction);
+// Inline: it is asked once a step.
+inline std::optional<double> friction_factor(Friction friction) {
+    switch (friction) {
+    case Friction::low: return 0.9999;
+    case Friction::moderate: return 0.9995;
+    case Friction::high: return 0.996;
+    case Friction::none: break;
+    }
+    return std::nullopt;
+}
 
 // "none", "low", "moderate", "high": the names the runner takes and writes.
 std::string_view friction_name(Friction friction);

@@ -3,6 +3,7 @@
 #include "model/state.h"
 #include "model/step.h"
 
+#include <cmath>
 #include <optional>
 #include <string>
 
@@ -25,7 +26,8 @@ struct Sample {
 //     ... none: the run must end; else draw the ball; end here if stopped ...
 //     stepper.finish(state);
 //
-// Each iteration is exactly one step of `dt`.
+// Each iteration is exactly one step of `dt`. The two calls are defined here,
+// inline, as the step is (step.h).
 class RunStepper {
 public:
     static constexpr double dt = 0.002; // s
@@ -41,11 +43,23 @@ public:
     // the motion at time() + dt, or none when it has outgrown the range of
     // numbers (a step far too coarse for a stiff spring): the run must then
     // end, and finish() must not be called.
-    std::optional<Sample> step(const OscillatorState& state, Friction friction);
+    std::optional<Sample> step(const OscillatorState& state, Friction friction) {
+        const double vprev = v_;
+        heun_step(state.stiffness, state.mass, dt, x_, v_, x_width_);
+        x_width_ = Width::Double;
+        if (auto factor = friction_factor(friction)) v_ = *factor * v_;
+        accel_ = acceleration(state.stiffness, state.mass, x_);
+        if (!std::isfinite(x_) || !std::isfinite(v_) || !std::isfinite(accel_))
+            return std::nullopt;
+        return Sample{t_ + dt, x_, v_, accel_, is_turning_point(vprev, v_)};
+    }
 
     // Makes the step count: the time moves on and the state's peak speed and
     // acceleration are raised to it. A run that ends after step() leaves both.
-    void finish(OscillatorState& state);
+    void finish(OscillatorState& state) {
+        t_ = t_ + dt;
+        raise_peaks(state, v_, accel_);
+    }
 
 private:
     double x_, v_, t_ = 0;

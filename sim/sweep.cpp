@@ -1,6 +1,7 @@
 #include "sim/sweep.h"
 
 #include "model/oscillator.h"
+#include "model/run_driver.h"
 #include "options/command_options.h"
 #include "sim/output_written.h"
 #include "csv/rounded_number.h"
@@ -12,6 +13,7 @@
 #include <algorithm>
 #include <atomic>
 #include <charconv>
+#include <span>
 #include <string_view>
 #include <thread>
 #include <vector>
@@ -55,30 +57,15 @@ std::string value_named(const SweepRange& range, std::uint64_t i) {
     return std::string(swept_names[range.field]) + "=" + value_text(range, i);
 }
 
-SweepRun run_once(OscillatorState state, const SweepSettings& settings) {
-    SweepRun run;
-    RunStepper stepper(state);
-    const RunLength length(settings.steps, graph_span(state));
-    for (std::uint64_t done = 0; length.goes_on(done, stepper.time());) {
-        const std::optional<Sample> sample = stepper.step(state, settings.friction);
-        if (!sample) {
-            run.outgrown = true;
-            run.lost_at = stepper.time();
-            break;
-        }
-        stepper.finish(state);
-        ++done;
-        if (sample->turning) {
-            if (run.turnings++ == 0) {
-                run.first_turning_t = sample->t;
-                run.first_peak = sample->x;
-            }
-            run.last_turning_t = sample->t;
-            run.last_peak = sample->x;
-        }
+// Counts a run's turning points as they come.
+void count_turning(SweepRun& run, const Sample& sample) {
+    if (!sample.turning) return;
+    if (run.turnings++ == 0) {
+        run.first_turning_t = sample.t;
+        run.first_peak = sample.x;
     }
-    run.state = state;
-    return run;
+    run.last_turning_t = sample.t;
+    run.last_peak = sample.x;
 }
 
 // Appends numbers to a row as the CSV writer writes them.
@@ -161,6 +148,24 @@ std::string row_of(const SweepRun& run, const SweepSettings& settings) {
     return std::move(row.str());
 }
 
+// Runs loaded values side by side and leaves each one's run and row.
+void run_values(std::span<SweepValue> values, const SweepSettings& settings) {
+    std::vector<RunLane> lanes;
+    for (const SweepValue& value : values)
+        lanes.push_back({value.start, RunLength(settings.steps, graph_span(value.start))});
+    drive_side_by_side(lanes, settings.friction,
+                       [&](std::size_t i, const Sample& sample, const OscillatorState&) {
+                           count_turning(values[i].run, sample);
+                       });
+    for (std::size_t i = 0; i < values.size(); ++i) {
+        SweepRun& run = values[i].run;
+        run.state = lanes[i].state;
+        run.outgrown = lanes[i].end.lost_at.has_value();
+        run.lost_at = lanes[i].end.lost_at.value_or(0);
+        values[i].row = row_of(run, settings);
+    }
+}
+
 } // namespace
 
 double SweepRange::value(std::uint64_t i) const {
@@ -215,9 +220,12 @@ int run_sweep(const SweepSettings& settings, std::FILE* out, std::FILE* err) {
             if (const int failed = written(out, err)) return failed;
         }
 
-        on_every_core(loaded, [&](std::size_t j) {
-            block[j].run = run_once(block[j].start, settings);
-            block[j].row = row_of(block[j].run, settings);
+        // Each thread takes a few values at a time and runs them side by side.
+        const std::size_t groups = (loaded + lanes_side_by_side - 1) / lanes_side_by_side;
+        on_every_core(groups, [&](std::size_t g) {
+            const std::size_t from = g * lanes_side_by_side;
+            run_values(std::span(block).subspan(from, std::min(lanes_side_by_side, loaded - from)),
+                       settings);
         });
         for (std::size_t j = 0; j < loaded; ++j) {
             std::fwrite(block[j].row.data(), 1, block[j].row.size(), out);

@@ -1,4 +1,4 @@
-#include "sim/run_length.h"
+#include "model/run_length.h"
 
 #include <gtest/gtest.h>
 
