@@ -38,12 +38,12 @@ void BM_ExportOfAWindowsRun(benchmark::State& bs) {
         vibrano::OscillatorState state = loaded;
         vibrano::RunRecord record;
         vibrano::RunStepper stepper(state);
-        record.start(vibrano::start_sample(state), vibrano::Friction::none);
+        record.start(state, vibrano::Friction::none);
         for (std::uint64_t i = 0; i < iterations; ++i) {
             const auto sample = stepper.step(state, vibrano::Friction::none);
             if (!sample) std::abort();
             stepper.finish(state);
-            record.add(*sample, vibrano::Friction::none);
+            record.add(vibrano::Friction::none);
         }
         const double held = status_bytes("VmRSS") - before;
         bs.ResumeTiming();
@@ -58,8 +58,8 @@ void BM_ExportOfAWindowsRun(benchmark::State& bs) {
             csv.flush();
         }
         bs.PauseTiming();
-        bs.counters["record_MB"] = held / 1e6;
-        bs.counters["peak_MB"] = (status_bytes("VmHWM") - before) / 1e6;
+        bs.counters["record_kB"] = held / 1e3;
+        bs.counters["peak_kB"] = (status_bytes("VmHWM") - before) / 1e3;
         bs.counters["file_MB"] = double(bytes) / 1e6;
         bs.ResumeTiming();
     }
