@@ -1,37 +1,73 @@
-// The memory a window's run holds for its CSV: a run past the record's bound
-// (the start and 5,000 s of steps) keeps no more than the bound's blocks.
-#include "model/run_record.h"
+// "Save data as CSV..." after a window's run of 5,000 s (2,500,000 steps):
+// how long the export takes, and the memory the run's record holds and the
+// most the process held from the run's start to the file's end.
+#include "csv/record_csv.h"
+#include "model/oscillator.h"
 
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <fstream>
+#include <string>
 
 namespace {
 
-// The program's resident memory, bytes.
-double resident_bytes() {
-    long pages = 0, resident = 0;
-    std::ifstream("/proc/self/statm") >> pages >> resident;
-    return double(resident) * 4096;
+// A line of /proc/self/status ("VmRSS", "VmHWM"), in bytes.
+double status_bytes(const std::string& field) {
+    std::ifstream status("/proc/self/status");
+    for (std::string name; status >> name;) {
+        double kb = 0;
+        if (name == field + ":" && status >> kb) return kb * 1024;
+        status.ignore(1 << 10, '\n');
+    }
+    return 0;
 }
 
-void BM_RecordOfARunPastItsBound(benchmark::State& state) {
-    const auto iterations = std::size_t(state.range(0));
-    for (auto _ : state) {
-        const double before = resident_bytes();
+// Lowers the peak resident memory to what is resident now.
+void reset_peak() { std::ofstream("/proc/self/clear_refs") << "5"; }
+
+void BM_ExportOfAWindowsRun(benchmark::State& bs) {
+    const auto iterations = std::uint64_t(bs.range(0));
+    vibrano::OscillatorState loaded;
+    if (vibrano::load_parameters(loaded, {"5", "3", "1", "0"})) std::abort();
+    for (auto _ : bs) {
+        bs.PauseTiming();
+        reset_peak();
+        const double before = status_bytes("VmRSS");
+        // The run as the window records it.
+        vibrano::OscillatorState state = loaded;
         vibrano::RunRecord record;
-        vibrano::Sample sample{0, 1, 0, -0.6, false};
-        record.start(sample, vibrano::Friction::none);
-        for (std::size_t i = 1; i <= iterations; ++i) {
-            sample.t += 0.002;
-            record.add(sample, vibrano::Friction::none);
+        vibrano::RunStepper stepper(state);
+        record.start(state, vibrano::Friction::none);
+        for (std::uint64_t i = 0; i < iterations; ++i) {
+            const auto sample = stepper.step(state, vibrano::Friction::none);
+            if (!sample) std::abort();
+            stepper.finish(state);
+            record.add(vibrano::Friction::none);
         }
-        benchmark::DoNotOptimize(record[record.size() - 1]);
-        state.counters["held_MB"] = (resident_bytes() - before) / 1e6;
-        state.counters["rows"] = double(record.size());
+        const double held = status_bytes("VmRSS") - before;
+        bs.ResumeTiming();
+
+        std::uint64_t bytes = 0;
+        {
+            vibrano::CsvWriter csv([&](const char*, std::size_t size) {
+                bytes += size;
+                return true;
+            });
+            vibrano::write_record(csv, record);
+            csv.flush();
+        }
+        bs.PauseTiming();
+        bs.counters["record_kB"] = held / 1e3;
+        bs.counters["peak_kB"] = (status_bytes("VmHWM") - before) / 1e3;
+        bs.counters["file_MB"] = double(bytes) / 1e6;
+        bs.ResumeTiming();
     }
 }
-// 5,000 s and 10,000 s of steps of 2 ms.
-BENCHMARK(BM_RecordOfARunPastItsBound)->Arg(2'500'000)->Arg(5'000'000)->Iterations(1);
+BENCHMARK(BM_ExportOfAWindowsRun)
+    ->Arg(2'500'000)
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(3)
+    ->UseRealTime();
 
 } // namespace

@@ -3,13 +3,18 @@
 namespace vibrano {
 
 void write_record(CsvWriter& csv, const RunRecord& record) {
-    if (!record.friction_changed()) {
+    const bool with_friction = record.friction_changed();
+    if (with_friction)
+        csv.header_with_friction();
+    else
         csv.header();
-        for (std::size_t i = 0; i < record.size(); ++i) csv.row(record[i]);
-        return;
-    }
-    csv.header_with_friction();
-    for (std::size_t i = 0; i < record.size(); ++i) csv.row(record[i], record.friction_of(i));
+    record.replay([&](const Sample& sample, Friction friction) {
+        if (with_friction)
+            csv.row(sample, friction);
+        else
+            csv.row(sample);
+        return !csv.failed();
+    });
 }
 
 } // namespace vibrano

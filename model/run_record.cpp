@@ -1,44 +1,39 @@
 #include "model/run_record.h"
 
-#include <algorithm>
 #include <iterator>
+#include <optional>
 
 namespace vibrano {
 
-RunRecord::RunRecord(std::size_t most_rows) : most_rows_(std::max<std::size_t>(most_rows, 1)) {}
-
-void RunRecord::start(const Sample& start, Friction friction) {
-    // The first block is kept: a new run will fill it again.
-    blocks_.resize(std::min<std::size_t>(blocks_.size(), 1));
-    rows_ = 0;
+void RunRecord::start(const OscillatorState& state, Friction friction) {
+    state_ = state;
+    iterations_ = 0;
     changes_.clear();
-    left_out_ = 0;
-    add(start, friction);
+    changes_.push_back({0, friction});
 }
 
-void RunRecord::add(const Sample& sample, Friction friction) {
-    if (rows_ == most_rows_) {
-        ++left_out_;
-        return;
+void RunRecord::add(Friction friction) {
+    ++iterations_;
+    if (changes_.back().friction != friction) changes_.push_back({iterations_, friction});
+}
+
+void RunRecord::replay(const Moment& moment) const {
+    if (!started()) return;
+    // The peaks the run raises are the copy's: stepping reads only the
+    // spring and the mass, which no iteration changes.
+    OscillatorState state = state_;
+    auto friction = changes_.begin();
+    if (!moment(start_sample(state), friction->friction)) return;
+    RunStepper stepper(state);
+    for (std::uint64_t i = 1; i <= iterations_; ++i) {
+        if (std::next(friction) != changes_.end() && std::next(friction)->first_iteration == i)
+            ++friction;
+        const std::optional<Sample> sample = stepper.step(state, friction->friction);
+        // Never none: the window finished this iteration from the same inputs.
+        if (!sample) return;
+        stepper.finish(state);
+        if (!moment(*sample, friction->friction)) return;
     }
-    if (rows_ == blocks_.size() * block_rows)
-        blocks_.push_back(std::make_unique<Sample[]>(block_rows));
-    blocks_[rows_ / block_rows][rows_ % block_rows] = sample;
-    if (changes_.empty() || changes_.back().friction != friction)
-        changes_.push_back({rows_, friction});
-    ++rows_;
-}
-
-const Sample& RunRecord::operator[](std::size_t row) const {
-    return blocks_[row / block_rows][row % block_rows];
-}
-
-Friction RunRecord::friction_of(std::size_t row) const {
-    // The last change at or before the row.
-    const auto after =
-        std::upper_bound(changes_.begin(), changes_.end(), row,
-                         [](std::size_t r, const Change& c) { return r < c.first_row; });
-    return std::prev(after)->friction;
 }
 
 } // namespace vibrano

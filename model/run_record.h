@@ -1,55 +1,52 @@
 #pragma once
 #include "model/friction.h"
 #include "model/run_stepper.h"
+#include "model/state.h"
 
-#include <cstddef>
 #include <cstdint>
-#include <memory>
+#include <functional>
 #include <vector>
 
 namespace vibrano {
 
-// A run's moments as they were made, kept for writing out once it has ended:
-// the start, then every finished iteration, each with the friction it had.
-// Memory is bounded: past `most_rows` moments a record keeps counting the
-// iterations but keeps no more of them.
+// What a run was given, kept for writing its moments out once it has ended:
+// the loaded state it started from, its friction at the start and each change
+// of it, and how many iterations it finished. The model is deterministic, so
+// stepping these again makes the run's moments to the last bit; a run of any
+// length is kept in about a hundred bytes, and 16 more for each change of the
+// friction (each one a choice the user made from the list during the run).
 class RunRecord {
 public:
-    // About 100 MB of moments (40 bytes each): the start and 5,000 s of iterations.
-    static constexpr std::size_t default_most_rows = 2'500'001;
+    // Where a moment made again goes; false ends the replay there.
+    using Moment = std::function<bool(const Sample& sample, Friction friction)>;
 
-    explicit RunRecord(std::size_t most_rows = default_most_rows);
-
-    // Forgets the last run and begins a new one with its start moment.
-    void start(const Sample& start, Friction friction);
-    // A finished iteration and the friction it was stepped with.
-    void add(const Sample& sample, Friction friction);
+    // Forgets the last run and begins a new one from this loaded state, as
+    // RunStepper takes it, and the friction chosen at its start.
+    void start(const OscillatorState& state, Friction friction);
+    // One more finished iteration, and the friction it was stepped with.
+    void add(Friction friction);
 
     // Whether a run was begun.
-    bool started() const { return rows_ > 0; }
-    // The moments kept, the start first.
-    std::size_t size() const { return rows_; }
-    const Sample& operator[](std::size_t row) const;
-    Friction friction_of(std::size_t row) const;
+    bool started() const { return !changes_.empty(); }
+    // The iterations the run finished.
+    std::uint64_t iterations() const { return iterations_; }
     // Whether the friction changed during the run.
     bool friction_changed() const { return changes_.size() > 1; }
-    // Iterations the run made past the bound, not kept.
-    std::uint64_t left_out() const { return left_out_; }
+
+    // Steps the run again as the window stepped it and hands over each of its
+    // moments in order, with the friction it had: the start (t = 0 s), then
+    // every finished iteration (t in s, x in m, v in m/s, a in m/s^2).
+    void replay(const Moment& moment) const;
 
 private:
-    // In blocks of a fixed size, so that growing never copies the rows made
-    // so far or holds them twice.
-    static constexpr std::size_t block_rows = 1 << 16;
     struct Change {
-        std::size_t first_row;
+        std::uint64_t first_iteration; // 0: the start
         Friction friction;
     };
 
-    std::size_t most_rows_;
-    std::vector<std::unique_ptr<Sample[]>> blocks_;
-    std::size_t rows_ = 0;
-    std::vector<Change> changes_; // the friction from each row on, in order of rows
-    std::uint64_t left_out_ = 0;
+    OscillatorState state_;
+    std::uint64_t iterations_ = 0;
+    std::vector<Change> changes_; // the friction from each iteration on, in order
 };
 
 } // namespace vibrano

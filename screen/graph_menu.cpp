@@ -76,18 +76,8 @@ void GraphMenu::save_graph_as() {
 void GraphMenu::save_data() {
     const QString path = ask("Save data as CSV", "Run.csv", "CSV files (*.csv)");
     if (path.isEmpty()) return;
-    const RunRecord& record = runs_.record();
-    if (const QString problem = write_csv(record, path); !problem.isEmpty()) {
+    if (const QString problem = write_csv(runs_.record(), path); !problem.isEmpty())
         tell_user_(QString("The data could not be saved as %1:\n%2").arg(path, problem));
-        return;
-    }
-    if (record.left_out() > 0)
-        tell_user_(QString("The run went on longer than the data kept for it: %1 holds its "
-                           "first %2 steps, to t = %3 s, and not the %4 after them.")
-                       .arg(QFileInfo(path).fileName())
-                       .arg(record.size() - 1)
-                       .arg(record[record.size() - 1].t, 0, 'f', 1)
-                       .arg(record.left_out()));
 }
 
 } // namespace vibrano

@@ -12,8 +12,7 @@
 namespace vibrano {
 
 RunController::RunController(RunPanel& panel, OscillatorState& state, RunSettings settings)
-    : panel_(panel), state_(state), settings_(std::move(settings)),
-      record_(settings_.most_recorded_rows) {}
+    : panel_(panel), state_(state), settings_(std::move(settings)) {}
 
 std::optional<QString> RunController::setup() {
     // Parameters are read first, so that refused ones leave everything as it was.
@@ -53,7 +52,7 @@ void RunController::run() {
     // The graph's scale and span are taken once, for the whole run.
     const double peak = largest_of(state_.ampl, state_.vmax, state_.amax);
     runs_.push_back({RunStepper(state_), peak, 0, std::nullopt});
-    record_.start(start_sample(state_), panel_.friction());
+    record_.start(state_, panel_.friction());
     panel_.show_run_captions();
     draw_time_axis(panel_.graph(), graph_span(state_));
     if (settings_.clock) runs_.back().clock.emplace(*settings_.clock);
@@ -100,7 +99,7 @@ bool RunController::iterate(ActiveRun& run) {
     plot_iteration(panel_.graph(), sample->turning, shown->traces);
     panel_.show_values(*sample);
     // Only the newest run finishes iterations: an older one ends at its next step.
-    record_.add(*sample, friction);
+    record_.add(friction);
     ++run.iterations;
     // Last, as the watcher may press RUN and put a newer run on top of this one.
     if (settings_.after_iteration) settings_.after_iteration(run.iterations);

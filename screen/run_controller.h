@@ -33,7 +33,7 @@ public:
     bool running() const { return !runs_.empty(); }
     // Whether STOP has been pressed since the last run started.
     bool stop_requested() const { return stop_requested_; }
-    // The latest run's moments, from its start to where it is now.
+    // What the latest run was given, from its start to where it is now.
     const RunRecord& record() const { return record_; }
 
 private:

@@ -1,5 +1,4 @@
 #pragma once
-#include "model/run_record.h"
 #include "screen/wall_clock.h"
 #include "options/preset.h"
 
@@ -17,8 +16,6 @@ struct RunSettings {
     std::optional<WallClock> clock = WallClock::system();
     // Called after every iteration of a run with its number, from 1.
     std::function<void(long long iteration)> after_iteration;
-    // The most moments of a run kept for its CSV (about 40 bytes each).
-    std::size_t most_recorded_rows = RunRecord::default_most_rows;
 };
 
 // What the window asks when the user saves to a file of their choosing.

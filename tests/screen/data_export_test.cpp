@@ -38,7 +38,6 @@ protected:
             asked.push_back(question);
             return answer;
         };
-        settings.runs.most_recorded_rows = most_recorded_rows;
     }
 
     void choose(Friction friction) {
@@ -108,7 +107,6 @@ protected:
         return QImage(path).convertToFormat(QImage::Format_RGB32);
     }
 
-    std::size_t most_recorded_rows = RunRecord::default_most_rows;
     QString answer;
     std::vector<SaveQuestion> asked;
 };
@@ -177,19 +175,36 @@ TEST_F(DataExport, FrictionChangedDuringTheRunGetsAColumnOfItsOwn) {
     EXPECT_EQ(saved.back().substr(saved.back().rfind(',')), ",high");
 }
 
-class SmallRecord : public DataExport {
-protected:
-    SmallRecord() { most_recorded_rows = 100; } // the start and 99 iterations
-};
+TEST_F(DataExport, TheNewerRunsFileHasItsOwnParametersAndFriction) {
+    // The older run's friction changes; RUN then starts a newer run of other
+    // parameters and one friction throughout, stopped after its own iterations.
+    const RunCase older{"older", {"2", "8", "0.5", "0.3"}, Friction::moderate, 0};
+    const RunCase newer{"newer", {"1", "300", "-0.2", "4"}, Friction::low, 700};
+    set_fields(older.texts);
+    choose(older.friction);
+    bool pressed = false;
+    run_for(newer.iterations, [&](int n) {
+        if (pressed) return;
+        if (n == 200) choose(Friction::high);
+        if (n == 300) {
+            pressed = true;
+            set_fields(newer.texts);
+            choose(newer.friction);
+            click(run_button);
+        }
+    });
+    ASSERT_TRUE(pressed);
+    save_from_menu("Save data as CSV...", in_folder("run.csv"));
+    EXPECT_EQ(bytes_of(in_folder("run.csv")).toStdString(),
+              sim(runner_arguments(newer, newer.iterations)).out);
+}
 
-TEST_F(SmallRecord, ARunLongerThanTheRecordKeepsItsFirstSteps) {
+TEST_F(DataExport, ALongRunsFileHoldsEveryStepAndNothingIsTold) {
     const RunCase c{"long", {"5", "3", "1", "0"}, Friction::none, 250};
     run(c);
     save_from_menu("Save data as CSV...", in_folder("run.csv"));
-    EXPECT_EQ(bytes_of(in_folder("run.csv")).toStdString(), sim(runner_arguments(c, 99)).out);
-    ASSERT_EQ(told.size(), 1);
-    EXPECT_TRUE(told[0].contains("first 99 steps, to t = 0.2 s, and not the 151 after them"))
-        << told[0].toStdString();
+    EXPECT_EQ(bytes_of(in_folder("run.csv")).toStdString(), sim(runner_arguments(c, 250)).out);
+    EXPECT_TRUE(told.isEmpty()) << told.join(" | ").toStdString();
 }
 
 TEST_F(DataExport, SavesTheGraphAsPngOrBmpByItsEnding) {
