@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <optional>
 #include <span>
+#include <type_traits>
+#include <utility>
 
 namespace vibrano {
 
@@ -18,29 +20,42 @@ struct RunEnd {
     std::optional<double> lost_at; // s: the motion outgrew the range of numbers after it
 };
 
-// Runs `state`, freshly loaded, for `length` with `friction`: each
-// iteration is RunStepper's step, then its finish, then the observer, which
-// is called as observe(sample, state) with the state the finish left (its
-// peaks raised). The state is left as the run leaves it, as in the window.
-// The one loop of every run that has no window to wait for: the runner's,
-// its graph's and its sweep's, and the window's record when it is written
-// out.
-template <class Observer>
-RunEnd drive_run(OscillatorState& state, Friction friction, const RunLength& length,
+// Runs `state`, freshly loaded, for `length`: each iteration is RunStepper's
+// step with the friction `friction_of(i)` gives for iteration i (1 for the
+// first), then its finish, then observe(sample, state) with the state the
+// finish left (its peaks raised); an observer that returns false ends the
+// run there. The state is left as the run leaves it, as in the window. The
+// one loop of every run that has no window to wait for: the runner's, its
+// graph's and its sweep's, and the window's record when it is written out.
+template <class FrictionOf, class Observer>
+RunEnd drive_run(OscillatorState& state, FrictionOf&& friction_of, const RunLength& length,
                  Observer&& observe) {
     RunStepper stepper(state);
     RunEnd end;
     while (length.goes_on(end.iterations, stepper.time())) {
-        const std::optional<Sample> sample = stepper.step(state, friction);
+        const std::optional<Sample> sample = stepper.step(state, friction_of(end.iterations + 1));
         if (!sample) {
             end.lost_at = stepper.time();
             break;
         }
         stepper.finish(state);
         ++end.iterations;
-        observe(*sample, state);
+        if constexpr (std::is_same_v<decltype(observe(*sample, state)), bool>) {
+            if (!observe(*sample, state)) break;
+        } else {
+            observe(*sample, state);
+        }
     }
     return end;
+}
+
+// The same with one friction for the whole run.
+template <class Observer>
+RunEnd drive_run(OscillatorState& state, Friction friction, const RunLength& length,
+                 Observer&& observe) {
+    return drive_run(
+        state, [friction](std::uint64_t) { return friction; }, length,
+        std::forward<Observer>(observe));
 }
 
 // How many runs are stepped side by side: more than the processor overlaps

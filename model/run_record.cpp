@@ -1,7 +1,8 @@
 #include "model/run_record.h"
 
+#include "model/run_driver.h"
+
 #include <iterator>
-#include <optional>
 
 namespace vibrano {
 
@@ -22,18 +23,19 @@ void RunRecord::replay(const Moment& moment) const {
     // The peaks the run raises are the copy's: stepping reads only the
     // spring and the mass, which no iteration changes.
     OscillatorState state = state_;
-    auto friction = changes_.begin();
-    if (!moment(start_sample(state), friction->friction)) return;
-    RunStepper stepper(state);
-    for (std::uint64_t i = 1; i <= iterations_; ++i) {
-        if (std::next(friction) != changes_.end() && std::next(friction)->first_iteration == i)
-            ++friction;
-        const std::optional<Sample> sample = stepper.step(state, friction->friction);
-        // Never none: the window finished this iteration from the same inputs.
-        if (!sample) return;
-        stepper.finish(state);
-        if (!moment(*sample, friction->friction)) return;
-    }
+    auto change = changes_.begin();
+    if (!moment(start_sample(state), change->friction)) return;
+    const auto friction_of = [&](std::uint64_t iteration) {
+        if (std::next(change) != changes_.end() && std::next(change)->first_iteration == iteration)
+            ++change;
+        return change->friction;
+    };
+    // The run ends where the window's did: it finished these iterations from
+    // the same inputs, so none outgrows the numbers.
+    drive_run(state, friction_of, RunLength(iterations_, 0),
+              [&](const Sample& sample, const OscillatorState&) {
+                  return moment(sample, change->friction);
+              });
 }
 
 } // namespace vibrano
