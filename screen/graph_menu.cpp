@@ -2,7 +2,7 @@
 
 #include "picture/graph.h"
 #include "files/saved_file.h"
-#include "screen/run_controller.h"
+#include "runs/run_controller.h"
 #include "screen/surface_view.h"
 #include "screen/working_folder.h"
 #include "csv/record_csv.h"
