@@ -2,17 +2,30 @@
 
 #include <QLineEdit>
 
+#include <utility>
+
 namespace vibrano {
+namespace {
+
+// The items in the list's order, each with its level as its data. The first
+// ends with a blank, as the list's text does when the window opens.
+const std::pair<const char*, Friction> items[] = {
+    {"no friction ", Friction::none},
+    {"friction low", Friction::low},
+    {"friction moderate", Friction::moderate},
+    {"friction high", Friction::high},
+};
+
+QVariant item_data(Friction friction) { return static_cast<int>(friction); }
+
+} // namespace
 
 FrictionList::FrictionList(QWidget* parent) : QComboBox(parent) {
     setEditable(true);
     setInsertPolicy(QComboBox::NoInsert);
     setCompleter(nullptr); // typed text stays typed text, not an item
-    addItem("no friction ", 0);
-    addItem("friction low", 1);
-    addItem("friction moderate", 2);
-    addItem("friction high", 3);
-    setEditText("no friction ");
+    for (const auto& [text, friction] : items) addItem(text, item_data(friction));
+    setEditText(items[0].first);
     // Nor does the edit box's text become a choice when the editing ends
     // (Return, the focus leaving) and it matches an item: only the list chooses.
     disconnect(lineEdit(), &QLineEdit::returnPressed, this, nullptr);
@@ -25,12 +38,14 @@ FrictionList::FrictionList(QWidget* parent) : QComboBox(parent) {
 }
 
 Friction FrictionList::friction() const {
-    switch (chosen_index_) {
-    case 1: return Friction::low;
-    case 2: return Friction::moderate;
-    case 3: return Friction::high;
-    default: return Friction::none;
-    }
+    if (chosen_index_ < 0) return Friction::none;
+    return static_cast<Friction>(itemData(chosen_index_).toInt());
+}
+
+void FrictionList::choose(Friction friction) {
+    const int item = findData(item_data(friction));
+    setCurrentIndex(item);
+    emit activated(item);
 }
 
 } // namespace vibrano

@@ -17,8 +17,11 @@ public:
 
     // The index of the item chosen from the list, or -1 for no choice.
     int chosen_index() const { return chosen_index_; }
-    // The friction the choice stands for; typed text is no friction.
+    // The friction the choice stands for (its item's data); typed text is
+    // no friction.
     Friction friction() const;
+    // Chooses the item of `friction` as the user chooses from the list.
+    void choose(Friction friction);
 
 signals:
     void edited();

@@ -3,7 +3,7 @@
 #include "csv/record_csv.h"
 #include "files/saved_file.h"
 #include "picture/graph.h"
-#include "screen/run_controller.h"
+#include "runs/run_controller.h"
 #include "screen/surface_view.h"
 #include "screen/working_folder.h"
 

@@ -3,10 +3,10 @@
 #include "model/oscillator.h"
 #include "picture/graph.h"
 #include "picture/strip.h"
+#include "runs/run_controller.h"
 #include "screen/friction_list.h"
 #include "screen/graph_menu.h"
 #include "screen/report_window.h"
-#include "screen/run_controller.h"
 #include "screen/surface_view.h"
 #include "screen/toolkit.h"
 #include "screen/working_folder.h"
@@ -101,7 +101,7 @@ MainWindow::MainWindow(WindowSettings settings)
     connect(stop_button_, &QPushButton::clicked, this, [this] { runs_->stop(); });
     connect(reset_button_, &QPushButton::clicked, this, [this] { runs_->reset(); });
     new GraphMenu(
-        graph_, *runs_, [this](const QString& text) { tell_user(text); },
+        graph_, *runs_, [this](const QString& text) { tell_user_(text); },
         std::move(settings.ask_save_path));
     cover_screen();
 }
@@ -149,13 +149,7 @@ void MainWindow::build(const Preset& preset) {
     friction_list_->setObjectName("friction_list");
     friction_list_->setFont(bookman(12));
     place(friction_list_, 120, 1560, 2775, 405);
-    if (preset.friction) {
-        // Chosen as the user chooses an item from the list, whose index is
-        // the level's.
-        const int item = static_cast<int>(*preset.friction);
-        friction_list_->setCurrentIndex(item);
-        emit friction_list_->activated(item);
-    }
+    if (preset.friction) friction_list_->choose(*preset.friction);
 
     x_caption_ = caption_label(controls, "x_caption", "x [m] =", 120, QColor(255, 0, 0));
     v_caption_ = caption_label(controls, "v_caption", "v [m/s] =", 720, QColor(0, 0, 255));
@@ -177,6 +171,8 @@ void MainWindow::build(const Preset& preset) {
     quit_button_ = button(buttons, "quit_button", "QUIT", 1320, 600, 1560, 360);
     save_button_ = button(buttons, "save_button", "SAVE", 120, 960, 1215, 375);
     report_button_ = button(buttons, "report_button", "REPORT", 1320, 960, 1575, 375);
+    run_buttons_ = {reset_button_, run_button_,  stop_button_,
+                    quit_button_,  save_button_, report_button_};
 
     QWidget* order[] = {reset_button_,
                         run_button_,
@@ -232,23 +228,19 @@ std::array<std::string, 4> MainWindow::parameter_texts() const {
 
 Friction MainWindow::friction() const { return friction_list_->friction(); }
 
-void MainWindow::show_running_buttons() {
-    stop_button_->setEnabled(true);
-    stop_button_->setFocus();
-    stop_button_->repaint();
-    for (QPushButton* b : {reset_button_, quit_button_, save_button_, report_button_})
-        b->setEnabled(false);
-}
-
-void MainWindow::show_stopped_buttons() {
-    for (QPushButton* b : {reset_button_, run_button_, quit_button_, save_button_, report_button_})
-        b->setEnabled(true);
-    reset_button_->setFocus();
-}
-
-void MainWindow::show_reset_buttons() {
-    save_button_->setEnabled(false);
-    report_button_->setEnabled(false);
+void MainWindow::show_buttons(const ButtonStates& buttons) {
+    // The buttons that come on first, so that the focus can move to one of
+    // them; the button that takes it is repainted at once, as the press that
+    // moved it may go on for long (a run).
+    for (std::size_t i = 0; i < run_button_count; ++i)
+        if (buttons.enabled[i]) run_buttons_[i]->setEnabled(true);
+    if (buttons.focus) {
+        QPushButton* focus = run_buttons_[std::size_t(*buttons.focus)];
+        focus->setFocus();
+        focus->repaint();
+    }
+    for (std::size_t i = 0; i < run_button_count; ++i)
+        if (!buttons.enabled[i]) run_buttons_[i]->setEnabled(false);
 }
 
 void MainWindow::clear_values() {
@@ -271,7 +263,7 @@ void MainWindow::show_run_captions() {
 Surface& MainWindow::strip() { return strip_->surface(); }
 Surface& MainWindow::graph() { return graph_->surface(); }
 
-void MainWindow::tell_user(const QString& text) { tell_user_(text); }
+void MainWindow::tell_user(const std::string& text) { tell_user_(QString::fromStdString(text)); }
 
 void MainWindow::save_clicked() {
     const QString name = "Graph.bmp";
@@ -280,8 +272,8 @@ void MainWindow::save_clicked() {
     if (problem.isEmpty())
         problem = save_graph(graph_->surface(), QDir(folder.path).filePath(name));
     if (!problem.isEmpty())
-        tell_user(QString("The graph could not be saved as %1 in %2:\n%3")
-                      .arg(name, folder.path, problem));
+        tell_user_(QString("The graph could not be saved as %1 in %2:\n%3")
+                       .arg(name, folder.path, problem));
 }
 
 void MainWindow::report_clicked() {

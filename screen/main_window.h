@@ -1,6 +1,6 @@
 #pragma once
 #include "model/state.h"
-#include "screen/run_panel.h"
+#include "runs/run_panel.h"
 #include "screen/window_settings.h"
 
 #include <QPointer>
@@ -40,15 +40,13 @@ public:
 
     std::array<std::string, 4> parameter_texts() const override;
     Friction friction() const override;
-    void show_running_buttons() override;
-    void show_stopped_buttons() override;
-    void show_reset_buttons() override;
+    void show_buttons(const ButtonStates& buttons) override;
     void clear_values() override;
     void show_values(const Sample& sample) override;
     void show_run_captions() override;
     Surface& strip() override;
     Surface& graph() override;
-    void tell_user(const QString& text) override;
+    void tell_user(const std::string& text) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -73,6 +71,8 @@ private:
     QLabel *x_value_, *v_value_, *accel_value_, *time_value_;
     QPushButton *reset_button_, *run_button_, *stop_button_;
     QPushButton *quit_button_, *save_button_, *report_button_;
+    // The run's buttons in the order of RunButton.
+    std::array<QPushButton*, run_button_count> run_buttons_;
 
     std::unique_ptr<RunController> runs_;
     QPointer<ReportWindow> report_;

@@ -1,22 +1,13 @@
 #pragma once
-#include "screen/wall_clock.h"
 #include "options/preset.h"
+#include "runs/run_settings.h"
+#include "screen/window_clock.h"
 
 #include <QString>
 
 #include <functional>
-#include <optional>
 
 namespace vibrano {
-
-// How the window's runs are paced and watched. The defaults are the
-// program's own; tests hand in theirs.
-struct RunSettings {
-    // The clock runs keep pace with; none: runs step as fast as they can.
-    std::optional<WallClock> clock = WallClock::system();
-    // Called after every iteration of a run with its number, from 1.
-    std::function<void(long long iteration)> after_iteration;
-};
 
 // What the window asks when the user saves to a file of their choosing.
 struct SaveQuestion {
@@ -27,7 +18,10 @@ struct SaveQuestion {
 };
 
 struct WindowSettings {
-    RunSettings runs;
+    // How the window's runs are paced and watched: by the system's clock,
+    // yielding to the window's events. Tests change the clock and watch the
+    // iterations.
+    RunSettings runs = window_run_settings();
     // What the parameter fields and the friction list show as the window opens.
     Preset preset;
     // How the user is told of something that went wrong or that they should

@@ -3,7 +3,7 @@
 // image, which SAVE writes, keeps exactly the pixels of a ratio of 1.
 #include "changed_pixels.h"
 #include "picture/graph.h"
-#include "screen/run_panel.h"
+#include "runs/run_panel.h"
 #include "window_test.h"
 
 #include <QDir>
@@ -65,15 +65,13 @@ public:
 
     std::array<std::string, 4> parameter_texts() const override { return start_texts; }
     Friction friction() const override { return Friction::none; }
-    void show_running_buttons() override {}
-    void show_stopped_buttons() override {}
-    void show_reset_buttons() override {}
+    void show_buttons(const ButtonStates&) override {}
     void clear_values() override {}
     void show_values(const Sample&) override {}
     void show_run_captions() override {}
     Surface& strip() override { return strip_; }
     Surface& graph() override { return graph_; }
-    void tell_user(const QString& text) override { ADD_FAILURE() << text.toStdString(); }
+    void tell_user(const std::string& text) override { ADD_FAILURE() << text; }
 
 private:
     Surface strip_, graph_;

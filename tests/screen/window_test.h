@@ -10,7 +10,7 @@
 #include "screen/friction_list.h"
 #include "screen/main_window.h"
 #include "screen/report_window.h"
-#include "screen/run_controller.h"
+#include "runs/run_controller.h"
 #include "screen/surface_view.h"
 
 #include <QApplication>

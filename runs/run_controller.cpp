@@ -1,11 +1,10 @@
-#include "screen/run_controller.h"
+#include "runs/run_controller.h"
 
 #include "model/oscillator.h"
 #include "picture/graph.h"
 #include "picture/placement.h"
 #include "picture/strip.h"
-#include "screen/run_panel.h"
-#include "screen/toolkit.h"
+#include "runs/run_panel.h"
 
 #include <utility>
 
@@ -14,12 +13,17 @@ namespace vibrano {
 RunController::RunController(RunPanel& panel, OscillatorState& state, RunSettings settings)
     : panel_(panel), state_(state), settings_(std::move(settings)) {}
 
-std::optional<QString> RunController::setup() {
+void RunController::show_buttons(const ButtonStates& buttons) {
+    buttons_ = buttons;
+    panel_.show_buttons(buttons);
+}
+
+std::optional<std::string> RunController::setup() {
     // Parameters are read first, so that refused ones leave everything as it was.
     const std::array<std::string, 4> texts = panel_.parameter_texts();
-    if (auto error = load_parameters(state_, texts)) return QString::fromStdString(error->message);
+    if (auto error = load_parameters(state_, texts)) return error->message;
     if (auto notice = parameter_notice_.after_load(state_, texts))
-        panel_.tell_user(QString::fromStdString(*notice)); // the run goes on
+        panel_.tell_user(*notice); // the run goes on
     panel_.clear_values();
     draw_strip(panel_.strip(), strip_position(state_.ampl, state_.xo), 0);
     clear_graph(panel_.graph());
@@ -31,18 +35,18 @@ void RunController::reset() {
         panel_.tell_user(*error);
         return;
     }
-    panel_.show_reset_buttons();
+    show_buttons(reset_buttons(buttons_));
 }
 
 void RunController::stop() {
     stop_requested_ = true;
-    panel_.show_stopped_buttons();
+    show_buttons(stopped_buttons());
 }
 
 void RunController::run() {
-    panel_.show_running_buttons();
+    show_buttons(running_buttons());
     if (auto error = setup()) {
-        // A run that cannot start leaves the window as STOP would; a run that
+        // A run that cannot start leaves the buttons as STOP would; a run that
         // is going goes on as if RUN had not been pressed.
         if (!running()) stop();
         panel_.tell_user(*error);
@@ -71,7 +75,7 @@ void RunController::loop() {
         // painted now, before this step hands the strip a newer redraw, so the
         // strip is drawn once a frame, not twice.
         if (newest.clock) newest.clock->keep_pace(newest.stepper.time() + RunStepper::dt);
-        if (still_newest()) toolkit::yield();
+        if (still_newest() && settings_.yield) settings_.yield();
         // By its place: a run started while the user is told why this one
         // ended stays.
         if (still_newest() && !iterate(newest))
@@ -87,8 +91,7 @@ bool RunController::iterate(ActiveRun& run) {
         sample ? place(*sample, state_.ampl, run.peak) : std::nullopt;
     if (!shown) {
         stop();
-        panel_.tell_user("The run has stopped: " +
-                         QString::fromStdString(motion_lost_text(run.stepper.time())));
+        panel_.tell_user("The run has stopped: " + motion_lost_text(run.stepper.time()));
         return false;
     }
     panel_.strip().redraw_later([px = shown->ball](Surface& s) { draw_strip(s, px, 0); });

@@ -4,24 +4,25 @@
 #include "model/run_record.h"
 #include "model/run_stepper.h"
 #include "model/state.h"
-#include "screen/run_clock.h"
-#include "screen/window_settings.h"
-
-#include <QString>
+#include "runs/run_buttons.h"
+#include "runs/run_clock.h"
+#include "runs/run_settings.h"
 
 #include <deque>
 #include <optional>
+#include <string>
 
 namespace vibrano {
 
 class RunPanel;
 
-// RUN, STOP and RESET. Runs step inside the click handler of the RUN that
-// started the first of them, yielding to the window once per iteration, so
-// that STOP and another RUN are handled between two steps. A RUN pressed
-// during a run restarts: its run goes on top of the running ones and is the
-// one that steps. One STOP ends them all: the newest first, then each older
-// one after one more step of its own motion, down to the oldest.
+// RUN, STOP and RESET, and the buttons they leave on. Runs step inside the
+// press of the RUN that started the first of them, yielding to the panel
+// once per iteration (RunSettings::yield), so that STOP and another RUN are
+// handled between two steps. A RUN pressed during a run restarts: its run
+// goes on top of the running ones and is the one that steps. One STOP ends
+// them all: the newest first, then each older one after one more step of its
+// own motion, down to the oldest.
 class RunController {
 public:
     RunController(RunPanel& panel, OscillatorState& state, RunSettings settings);
@@ -31,6 +32,8 @@ public:
     void reset();
 
     bool running() const { return !runs_.empty(); }
+    // The buttons as the last press left them.
+    const ButtonStates& buttons() const { return buttons_; }
     // Whether STOP has been pressed since the last run started.
     bool stop_requested() const { return stop_requested_; }
     // What the latest run was given, from its start to where it is now.
@@ -51,7 +54,9 @@ private:
     // empties the graph. Refused parameters change nothing and are reported;
     // a decimal comma and a step too coarse for the spring are told once per
     // parameter set.
-    std::optional<QString> setup();
+    std::optional<std::string> setup();
+    // Keeps the buttons' states and has the panel show them.
+    void show_buttons(const ButtonStates& buttons);
     // Steps the newest run until no run is left.
     void loop();
     // One iteration of `run`; false once the run has ended.
@@ -61,6 +66,7 @@ private:
     OscillatorState& state_;
     RunSettings settings_;
     ParameterNotice parameter_notice_;
+    ButtonStates buttons_;
     bool stop_requested_ = false;
     // The newest last. A deque: a run keeps its place in memory while newer
     // ones are pushed during its yield or its wait.

@@ -1,5 +1,5 @@
 #pragma once
-#include "screen/wall_clock.h"
+#include "runs/wall_clock.h"
 
 #include <cstdint>
 

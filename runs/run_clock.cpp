@@ -1,4 +1,4 @@
-#include "screen/run_clock.h"
+#include "runs/run_clock.h"
 
 #include <algorithm>
 #include <utility>

@@ -1,19 +1,15 @@
-#include "screen/wall_clock.h"
+#include "screen/window_clock.h"
+
+#include "screen/toolkit.h"
 
 #include <QEventLoop>
 #include <QTimer>
 
-#include <chrono>
-
 namespace vibrano {
 
-WallClock WallClock::system() {
+WallClock window_clock() {
     return {
-        [] {
-            const auto since = std::chrono::steady_clock::now().time_since_epoch();
-            return std::int64_t(
-                std::chrono::duration_cast<std::chrono::nanoseconds>(since).count());
-        },
+        steady_now_ns,
         [](std::int64_t ns) {
             QEventLoop loop;
             QTimer::singleShot(int((ns + 999'999) / 1'000'000), Qt::PreciseTimer, &loop,
@@ -21,6 +17,13 @@ WallClock WallClock::system() {
             loop.exec();
         },
     };
+}
+
+RunSettings window_run_settings() {
+    RunSettings settings;
+    settings.clock = window_clock();
+    settings.yield = toolkit::yield;
+    return settings;
 }
 
 } // namespace vibrano
