@@ -14,6 +14,9 @@ packages=(
   fonts-urw-base35 fonts-liberation2 fontconfig
   python3 locales
   librsvg2-bin desktop-file-utils appstream groff-base dpkg-dev file
+  # The Windows build (the mingw preset) and its tests: the cross compiler with
+  # std::thread, Wine to run them, GoogleTest's sources to build for Windows.
+  g++-mingw-w64-x86-64-posix wine wine64 googletest
 )
 
 missing=()

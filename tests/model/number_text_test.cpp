@@ -167,9 +167,10 @@ protected:
     void SetUp() override {
         saved_c_ = std::setlocale(LC_ALL, nullptr);
         std::locale::global(std::locale(std::locale::classic(), new CommaPoint));
-        for (const char* name :
-             {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "fr_FR.UTF-8", "fr_FR.utf8", "fr_FR",
-              "nl_NL.UTF-8", "es_ES.UTF-8", "it_IT.UTF-8", "ru_RU.UTF-8", "pt_BR.UTF-8"}) {
+        // The C library's names for such locales on Linux, and Windows' own.
+        for (const char* name : {"de_DE.UTF-8", "de_DE.utf8", "de_DE", "fr_FR.UTF-8", "fr_FR.utf8",
+                                 "fr_FR", "nl_NL.UTF-8", "es_ES.UTF-8", "it_IT.UTF-8",
+                                 "ru_RU.UTF-8", "pt_BR.UTF-8", "German_Germany.1252"}) {
             if (std::setlocale(LC_ALL, name) && *std::localeconv()->decimal_point == ',') {
                 c_locale_ = name;
                 break;

@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numbers>
 #include <optional>
 #include <vector>
 
@@ -90,7 +91,7 @@ TEST(RunStepper, WithoutFrictionFollowsTheExactMotionForManyPeriods) {
         const double phi = std::atan2(-state.vo / w, state.xo);
 
         const int periods = 100;
-        const long steps = std::lround(periods * 2 * M_PI / w / RunStepper::dt);
+        const long steps = std::lround(periods * 2 * std::numbers::pi / w / RunStepper::dt);
         RunStepper stepper(state);
         double largest = 0, deviation = 0;
         for (long n = 0; n < steps; ++n) {
@@ -103,7 +104,7 @@ TEST(RunStepper, WithoutFrictionFollowsTheExactMotionForManyPeriods) {
         const double h = w * RunStepper::dt;
         EXPECT_NEAR(largest, amplitude, amplitude * (h * h / 8 + 1e-6));
         // The step lags behind by about 2 pi h^2 / 12 of phase per period.
-        EXPECT_LT(deviation, 2 * amplitude * 2 * M_PI * periods * h * h / 12);
+        EXPECT_LT(deviation, 2 * amplitude * 2 * std::numbers::pi * periods * h * h / 12);
         // The peaks may rise a little above their formula values, no more.
         EXPECT_GE(state.vmax, vmax0);
         EXPECT_LT(state.vmax, vmax0 * (1 + 1e-6));
