@@ -10,15 +10,18 @@
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace {
 
 // Runs the sweep of `runs` values with `options` as often as the benchmark asks.
-void sweep(benchmark::State& st, std::int64_t runs, const QStringList& options) {
+void sweep(benchmark::State& st, std::int64_t runs, const std::vector<std::string>& options) {
     std::FILE* out = std::fopen("/dev/null", "w");
     if (!out) std::abort();
-    const QStringList arguments =
-        QStringList{"vibrano-sim", "--sweep", "mass=1:10:" + QString::number(runs)} + options;
+    std::vector<std::string> arguments{"vibrano-sim", "--sweep",
+                                       "mass=1:10:" + std::to_string(runs)};
+    arguments.insert(arguments.end(), options.begin(), options.end());
     for (auto _ : st)
         if (vibrano::run_sim(arguments, out, stderr) != 0) std::abort();
     st.SetItemsProcessed(st.iterations() * runs);
