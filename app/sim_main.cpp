@@ -1,8 +1,9 @@
+#include "app/sim_platform.h"
 #include "sim/sim_command.h"
 
-#include <QCoreApplication>
+#include <cstdio>
 
 int main(int argc, char* argv[]) {
-    QCoreApplication app(argc, argv);
-    return vibrano::run_sim(app.arguments(), stdout, stderr);
+    vibrano::write_stdout_as_bytes();
+    return vibrano::run_sim(vibrano::program_arguments(argc, argv), stdout, stderr);
 }

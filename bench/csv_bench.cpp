@@ -7,13 +7,15 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
+#include <vector>
 
 namespace {
 
-void run_to_dev_null(benchmark::State& st, QStringList arguments) {
+void run_to_dev_null(benchmark::State& st, std::vector<std::string> arguments) {
     std::FILE* out = std::fopen("/dev/null", "w");
     if (!out) std::abort();
-    arguments << "--steps" << QString::number(st.range(0));
+    arguments.insert(arguments.end(), {"--steps", std::to_string(st.range(0))});
     for (auto _ : st)
         if (vibrano::run_sim(arguments, out, stderr) != 0) std::abort();
     st.SetItemsProcessed(st.iterations() * st.range(0));

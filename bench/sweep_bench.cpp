@@ -14,15 +14,17 @@
 #include <cstdlib>
 #include <string>
 #include <sys/resource.h>
+#include <vector>
 
 namespace {
 
 // Runs the sweep of `runs` values with `options` as often as the benchmark asks.
-void sweep(benchmark::State& st, std::int64_t runs, const QStringList& options) {
+void sweep(benchmark::State& st, std::int64_t runs, const std::vector<std::string>& options) {
     std::FILE* out = std::fopen("/dev/null", "w");
     if (!out) std::abort();
-    const QStringList arguments =
-        QStringList{"vibrano-sim", "--sweep", "mass=1:10:" + QString::number(runs)} + options;
+    std::vector<std::string> arguments{"vibrano-sim", "--sweep",
+                                       "mass=1:10:" + std::to_string(runs)};
+    arguments.insert(arguments.end(), options.begin(), options.end());
     for (auto _ : st)
         if (vibrano::run_sim(arguments, out, stderr) != 0) std::abort();
     st.SetItemsProcessed(st.iterations() * runs);
@@ -48,8 +50,8 @@ void BM_SweepCpuAgainstABareLoop(benchmark::State& st) {
     constexpr int runs = 10'000;
     std::FILE* out = std::fopen("/dev/null", "w");
     if (!out) std::abort();
-    const QStringList arguments{"vibrano-sim", "--sweep", "mass=1:10:" + QString::number(runs),
-                                "--k", "3"};
+    const std::vector<std::string> arguments{"vibrano-sim", "--sweep",
+                                             "mass=1:10:" + std::to_string(runs), "--k", "3"};
     double sweep = 0, bare = 0, sum = 0;
     for (auto _ : st) {
         const double start = process_cpu_seconds();

@@ -4,7 +4,7 @@
 
 namespace vibrano {
 
-// The usage texts are written out by hand; the parser only reads.
+// The usage texts are written out by hand; the command line only reads.
 const char parameter_usage[] =
     "  --mass TEXT   Mass [kg], read as the window reads its fields (default 5)\n"
     "  --k TEXT      Spring constant k [N/m] (default 3)\n"
@@ -15,38 +15,33 @@ const char parameter_usage[] =
 const char answer_usage[] = "  --help        print this text\n"
                             "  --version     print the version\n";
 
-CommandOptions::CommandOptions(QCommandLineParser& parser)
-    : mass_("mass", {}, "TEXT"), k_("k", {}, "TEXT"), x0_("x0", {}, "TEXT"), v0_("v0", {}, "TEXT"),
-      friction_("friction", {}, "L"), help_({"h", "help"}, {}), version_("version", {}) {
-    parser.addOptions({mass_, k_, x0_, v0_, friction_, help_, version_});
-}
+CommandOptions::CommandOptions(CommandLine& line)
+    : mass_(line.add({"mass"}, true)), k_(line.add({"k"}, true)), x0_(line.add({"x0"}, true)),
+      v0_(line.add({"v0"}, true)), friction_(line.add({"friction"}, true)),
+      help_(line.add({"h", "help"}, false)), version_(line.add({"version"}, false)) {}
 
-QString CommandOptions::read(const QCommandLineParser& parser, Preset& preset) const {
-    const QCommandLineOption* fields[4] = {&mass_, &k_, &x0_, &v0_};
+std::string CommandOptions::read(const CommandLine& line, Preset& preset) const {
+    const CommandLine::Option fields[4] = {mass_, k_, x0_, v0_};
     for (std::size_t f = 0; f < 4; ++f)
-        if (parser.isSet(*fields[f])) preset.texts[f] = parser.value(*fields[f]).toStdString();
-    if (parser.isSet(friction_)) {
-        const QString name = parser.value(friction_);
-        preset.friction = friction_named(name.toStdString());
-        if (!preset.friction) return "Unknown friction level: " + quoted_argument(name);
+        if (line.is_set(fields[f])) preset.texts[f] = line.value(fields[f]);
+    if (line.is_set(friction_)) {
+        const std::string name = line.value(friction_);
+        preset.friction = friction_named(name);
+        if (!preset.friction) return "Unknown friction level: " + quote_typed(name);
     }
     return {};
 }
 
-QString parse_strictly(QCommandLineParser& parser, const QStringList& arguments) {
-    if (!parser.parse(arguments)) {
-        // Qt's own text would echo an unknown option whole, however long.
-        const QStringList unknown = parser.unknownOptionNames();
-        return unknown.isEmpty() ? parser.errorText()
-                                 : "Unknown option: " + quoted_argument(unknown.first());
+std::string parse_strictly(CommandLine& line, const std::vector<std::string>& arguments) {
+    if (!line.parse(arguments)) {
+        // The first unknown option alone, quoted in short: it may be a pasted page.
+        return line.unknown_names().empty()
+                   ? line.value_error()
+                   : "Unknown option: " + quote_typed(line.unknown_names().front());
     }
-    if (!parser.positionalArguments().isEmpty())
-        return "Unexpected argument: " + quoted_argument(parser.positionalArguments().first());
+    if (!line.plain_arguments().empty())
+        return "Unexpected argument: " + quote_typed(line.plain_arguments().front());
     return {};
-}
-
-QString quoted_argument(const QString& text) {
-    return QString::fromStdString(quote_typed(text.toStdString()));
 }
 
 int output_written(const char* program, std::FILE* out, std::FILE* err) {

@@ -1,44 +1,39 @@
 #pragma once
+#include "options/command_line.h"
 #include "options/preset.h"
 
-#include <QCommandLineOption>
-#include <QCommandLineParser>
-#include <QString>
-#include <QStringList>
-
 #include <cstdio>
+#include <string>
+#include <vector>
 
 namespace vibrano {
 
-// The options both programs take, on Qt Core's command-line parser: a run's
-// parameters (--mass --k --x0 --v0 --friction), --help (-h) and --version.
-// Each program adds its own options to the same parser.
+// The options both programs take: a run's parameters (--mass --k --x0 --v0
+// --friction), --help (-h) and --version. Each program adds its own options
+// to the same command line.
 class CommandOptions {
 public:
-    // Adds the options to `parser`.
-    explicit CommandOptions(QCommandLineParser& parser);
+    // Adds the options to `line`.
+    explicit CommandOptions(CommandLine& line);
 
-    // The following read a parser that has parsed.
+    // The following read a command line that has been parsed.
     // The preset the options make, or the reason they make none.
-    QString read(const QCommandLineParser& parser, Preset& preset) const;
-    bool asks_help(const QCommandLineParser& parser) const { return parser.isSet(help_); }
-    bool asks_version(const QCommandLineParser& parser) const { return parser.isSet(version_); }
+    std::string read(const CommandLine& line, Preset& preset) const;
+    bool asks_help(const CommandLine& line) const { return line.is_set(help_); }
+    bool asks_version(const CommandLine& line) const { return line.is_set(version_); }
 
 private:
-    QCommandLineOption mass_, k_, x0_, v0_, friction_, help_, version_;
+    CommandLine::Option mass_, k_, x0_, v0_, friction_, help_, version_;
 };
 
 // The usage text's lines of a run's parameters, and of --help and --version.
 extern const char parameter_usage[];
 extern const char answer_usage[];
 
-// Parses `arguments` (the program's name first) and refuses options the parser
+// Parses `arguments` (the program's name first) and refuses options `line`
 // does not know and arguments that are no option's value. Returns the reason
 // the command line is not one, or an empty text.
-QString parse_strictly(QCommandLineParser& parser, const QStringList& arguments);
-
-// A command-line text quoted as the window quotes a field's text.
-QString quoted_argument(const QString& text);
+std::string parse_strictly(CommandLine& line, const std::vector<std::string>& arguments);
 
 // The exit code once everything is written to `out`: 0, or 1 with a message
 // on `err` from `program` when something did not reach the output (a full

@@ -3,10 +3,9 @@
 #include "options/command_options.h"
 #include "vibrano_version.h"
 
-#include <QCommandLineParser>
-
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace vibrano {
 namespace {
@@ -39,14 +38,11 @@ bool display_named(int argc, const char* const argv[]) {
 
 std::optional<int> answer_without_window(int argc, const char* const argv[], std::FILE* out,
                                          std::FILE* err) {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
-    QCommandLineParser parser;
     // Qt's options are words after a single dash (-platform, -stylesheet):
-    // read as short options run together, they could spell -h.
-    parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+    // read as letters run together, they could spell -h.
+    CommandLine parser(CommandLine::SingleDash::word);
     const CommandOptions options(parser);
-    parser.parse(arguments); // Qt's options are unknown here; the second pass judges
+    parser.parse({argv, argv + argc}); // Qt's options are unknown here; the second pass judges
     // As in vibrano-sim, help comes before the version.
     if (options.asks_help(parser)) {
         std::fputs(usage().c_str(), out);
@@ -66,13 +62,15 @@ std::optional<int> answer_without_window(int argc, const char* const argv[], std
 }
 
 std::optional<WindowSettings> window_settings(const QStringList& arguments, std::FILE* err) {
-    QCommandLineParser parser;
+    std::vector<std::string> texts;
+    for (const QString& argument : arguments) texts.push_back(argument.toStdString());
+    CommandLine parser;
     const CommandOptions options(parser);
     WindowSettings settings;
-    QString problem = parse_strictly(parser, arguments);
-    if (problem.isEmpty()) problem = options.read(parser, settings.preset);
-    if (problem.isEmpty()) return settings;
-    std::fprintf(err, "vibrano: %s\n\n%s", problem.toLocal8Bit().constData(), usage().c_str());
+    std::string problem = parse_strictly(parser, texts);
+    if (problem.empty()) problem = options.read(parser, settings.preset);
+    if (problem.empty()) return settings;
+    std::fprintf(err, "vibrano: %s\n\n%s", problem.c_str(), usage().c_str());
     return {};
 }
 

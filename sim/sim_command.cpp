@@ -1,6 +1,7 @@
 #include "sim/sim_command.h"
 
 #include "model/oscillator.h"
+#include "model/quoted_text.h"
 #include "picture/graph.h"
 #include "options/command_options.h"
 #include "csv/csv_writer.h"
@@ -10,8 +11,6 @@
 #include "sim/run_length.h"
 #include "sim/sweep.h"
 #include "vibrano_version.h"
-
-#include <QCommandLineParser>
 
 #include <algorithm>
 #include <array>
@@ -30,15 +29,15 @@ struct SimOptions {
     std::uint64_t every = 1;
     std::optional<int> digits; // none: exact
     bool report = false;
-    QString graph;                   // where the graph's picture goes; empty: nowhere
+    std::string graph;               // where the graph's picture goes; empty: nowhere
     std::optional<SweepRange> sweep; // none: a single run
 };
 
-std::optional<std::uint64_t> count(const QString& text, std::uint64_t least) {
-    const std::string s = text.toStdString();
+std::optional<std::uint64_t> count(const std::string& text, std::uint64_t least) {
     std::uint64_t n = 0;
-    auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), n);
-    if (ec != std::errc() || ptr != s.data() + s.size() || s.empty() || n < least) return {};
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, n);
+    if (ec != std::errc() || ptr != end || text.empty() || n < least) return {};
     return n;
 }
 
@@ -80,53 +79,54 @@ std::string usage() {
 }
 
 // Fills `options`, or returns the reason the command line is not one.
-QString parse(const QStringList& arguments, QCommandLineParser& parser,
-              const CommandOptions& shared, SimOptions& options) {
-    const QCommandLineOption steps("steps", {}, "N"), every("every", {}, "N"),
-        digits("digits", {}, "N"), report("report", {}), graph("graph", {}, "FILE"),
-        sweep("sweep", {}, "NAME=FROM:TO:COUNT");
-    parser.addOptions({steps, every, digits, report, graph, sweep});
+std::string parse(const std::vector<std::string>& arguments, CommandLine& parser,
+                  const CommandOptions& shared, SimOptions& options) {
+    const CommandLine::Option steps = parser.add({"steps"}, true),
+                              every = parser.add({"every"}, true),
+                              digits = parser.add({"digits"}, true),
+                              report = parser.add({"report"}, false),
+                              graph = parser.add({"graph"}, true),
+                              sweep = parser.add({"sweep"}, true);
 
-    if (QString problem = parse_strictly(parser, arguments); !problem.isEmpty()) return problem;
+    if (std::string problem = parse_strictly(parser, arguments); !problem.empty()) return problem;
     if (shared.asks_help(parser) || shared.asks_version(parser)) return {};
 
     Preset preset;
-    if (QString problem = shared.read(parser, preset); !problem.isEmpty()) return problem;
+    if (std::string problem = shared.read(parser, preset); !problem.empty()) return problem;
     options.texts = preset.texts;
     options.friction = preset.friction.value_or(Friction::none);
-    if (parser.isSet(steps)) {
+    if (parser.is_set(steps)) {
         options.steps = count(parser.value(steps), 0);
         if (!options.steps)
-            return "--steps takes a whole number: " + quoted_argument(parser.value(steps));
+            return "--steps takes a whole number: " + quote_typed(parser.value(steps));
     }
-    if (parser.isSet(every)) {
+    if (parser.is_set(every)) {
         auto n = count(parser.value(every), 1);
-        if (!n)
-            return "--every takes a whole number from 1: " + quoted_argument(parser.value(every));
+        if (!n) return "--every takes a whole number from 1: " + quote_typed(parser.value(every));
         options.every = *n;
     }
-    if (parser.isSet(digits)) {
+    if (parser.is_set(digits)) {
         const auto n = count(parser.value(digits), fewest_digits);
         if (!n || *n > most_digits)
             return "--digits takes a whole number from 1 to 17: " +
-                   quoted_argument(parser.value(digits));
+                   quote_typed(parser.value(digits));
         options.digits = int(*n);
     }
-    options.report = parser.isSet(report);
-    if (parser.isSet(graph)) {
+    options.report = parser.is_set(report);
+    if (parser.is_set(graph)) {
         options.graph = parser.value(graph);
-        if (!graph_format(options.graph))
+        if (!graph_format(QString::fromStdString(options.graph)))
             return "--graph takes a file name ending in .bmp or .png: " +
-                   quoted_argument(options.graph);
+                   quote_typed(options.graph);
     }
-    if (parser.isSet(sweep)) {
+    if (parser.is_set(sweep)) {
         // A second sweep would be taken for a sweep over two parameters.
         if (parser.values(sweep).size() > 1)
             return "--sweep is given once: a sweep varies one parameter";
-        if (options.report || parser.isSet(every) || parser.isSet(graph))
+        if (options.report || parser.is_set(every) || parser.is_set(graph))
             return "--sweep prints its own rows: it takes no --report, --every or --graph";
         options.sweep.emplace();
-        if (QString problem = read_sweep(parser.value(sweep), *options.sweep); !problem.isEmpty())
+        if (std::string problem = read_sweep(parser.value(sweep), *options.sweep); !problem.empty())
             return problem;
     }
     return {};
@@ -142,13 +142,12 @@ void print_report(std::FILE* out, const OscillatorState& state, Friction frictio
 
 } // namespace
 
-int run_sim(const QStringList& arguments, std::FILE* out, std::FILE* err) {
-    QCommandLineParser parser;
+int run_sim(const std::vector<std::string>& arguments, std::FILE* out, std::FILE* err) {
+    CommandLine parser;
     const CommandOptions shared(parser);
     SimOptions options;
-    if (const QString problem = parse(arguments, parser, shared, options); !problem.isEmpty()) {
-        std::fprintf(err, "vibrano-sim: %s\n\n%s", problem.toLocal8Bit().constData(),
-                     usage().c_str());
+    if (const std::string problem = parse(arguments, parser, shared, options); !problem.empty()) {
+        std::fprintf(err, "vibrano-sim: %s\n\n%s", problem.c_str(), usage().c_str());
         return 2;
     }
     if (shared.asks_help(parser)) {
@@ -191,15 +190,14 @@ int run_sim(const QStringList& arguments, std::FILE* out, std::FILE* err) {
         csv.row(start_sample(state));
     }
     std::optional<RunGraph> graph;
-    if (!options.graph.isEmpty()) graph.emplace(state);
+    if (!options.graph.empty()) graph.emplace(state);
     // The graph shows what the run made, even when it ended early.
     const auto graph_written = [&] {
         if (!graph) return 0;
-        const QString problem = save_graph(graph->surface(), options.graph);
+        const QString problem = save_graph(graph->surface(), QString::fromStdString(options.graph));
         if (problem.isEmpty()) return 0;
         std::fprintf(err, "vibrano-sim: the graph could not be saved as %s: %s\n",
-                     quoted_argument(options.graph).toLocal8Bit().constData(),
-                     problem.toLocal8Bit().constData());
+                     quote_typed(options.graph).c_str(), problem.toLocal8Bit().constData());
         return 1;
     };
 

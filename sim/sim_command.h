@@ -1,7 +1,7 @@
 #pragma once
-#include <QStringList>
-
 #include <cstdio>
+#include <string>
+#include <vector>
 
 namespace vibrano {
 
@@ -12,6 +12,7 @@ namespace vibrano {
 // Returns the exit code: 0 done, 1 the output could not be written or the
 // motion outgrew the range of numbers, 2 refused parameters, bad usage, or a
 // graph span too long to fill without --steps.
-int run_sim(const QStringList& arguments, std::FILE* out, std::FILE* err);
+// `arguments` are the command line's, the program's name first, in UTF-8.
+int run_sim(const std::vector<std::string>& arguments, std::FILE* out, std::FILE* err);
 
 } // namespace vibrano

@@ -1,14 +1,12 @@
 #include "sim/sweep.h"
 
 #include "model/oscillator.h"
+#include "model/quoted_text.h"
 #include "model/run_driver.h"
-#include "options/command_options.h"
 #include "sim/output_written.h"
 #include "csv/rounded_number.h"
 #include "sim/run_length.h"
 #include "csv/shortest_number.h"
-
-#include <QStringList>
 
 #include <algorithm>
 #include <atomic>
@@ -39,10 +37,10 @@ struct SweepRun {
 };
 
 // Reads all of `text` as one number (a double or a count); false when it is not one.
-template <class Number> bool read_all(const QString& text, Number& value) {
-    const std::string s = text.toStdString();
-    auto [ptr, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-    return ec == std::errc() && ptr == s.data() + s.size() && !s.empty();
+template <class Number> bool read_all(std::string_view text, Number& value) {
+    const char* end = text.data() + text.size();
+    auto [ptr, ec] = std::from_chars(text.data(), end, value);
+    return ec == std::errc() && ptr == end && !text.empty();
 }
 
 // The swept parameter's text for the i-th value: the exact double, which the
@@ -174,22 +172,25 @@ double SweepRange::value(std::uint64_t i) const {
     return from + (to - from) * (double(i) / double(count - 1));
 }
 
-QString read_sweep(const QString& text, SweepRange& range) {
-    const QString bad = "--sweep takes NAME=FROM:TO:COUNT, NAME mass, k, x0 or v0 and COUNT a "
-                        "whole number from 1: " +
-                        quoted_argument(text);
-    const qsizetype equals = text.indexOf('=');
-    if (equals < 0) return bad;
-    const std::string name = text.left(equals).toStdString();
-    const QStringList parts = text.mid(equals + 1).split(':');
-    if (parts.size() != 3) return bad;
+std::string read_sweep(std::string_view text, SweepRange& range) {
+    const std::string bad = "--sweep takes NAME=FROM:TO:COUNT, NAME mass, k, x0 or v0 and COUNT a "
+                            "whole number from 1: " +
+                            quote_typed(text);
+    const std::size_t equals = text.find('=');
+    if (equals == std::string_view::npos) return bad;
+    const std::string_view name = text.substr(0, equals), values = text.substr(equals + 1);
+    const std::size_t colon = values.find(':'), second = values.find(':', colon + 1);
+    if (colon == std::string_view::npos || second == std::string_view::npos ||
+        values.find(':', second + 1) != std::string_view::npos)
+        return bad;
     int field = 0;
     while (field < 4 && swept_names[field] != name) ++field;
     if (field == 4) return bad;
     double from = 0, to = 0;
     std::uint64_t count = 0;
-    if (!read_all(parts[0], from) || !read_all(parts[1], to) || !read_all(parts[2], count) ||
-        count < 1)
+    if (!read_all(values.substr(0, colon), from) ||
+        !read_all(values.substr(colon + 1, second - colon - 1), to) ||
+        !read_all(values.substr(second + 1), count) || count < 1)
         return bad;
     range = {field, from, to, count};
     return {};

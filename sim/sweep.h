@@ -1,14 +1,13 @@
 #pragma once
 #include "model/friction.h"
 
-#include <QString>
-
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace vibrano {
 
@@ -25,7 +24,7 @@ struct SweepRange {
 
 // Reads "NAME=FROM:TO:COUNT" (NAME mass, k, x0 or v0) into `range`, or returns
 // the reason the text is not one.
-QString read_sweep(const QString& text, SweepRange& range);
+std::string read_sweep(std::string_view text, SweepRange& range);
 
 // What a sweep runs: the parameters' texts (the swept one's is replaced per
 // value), the friction, and the run length and number digits of a single run.

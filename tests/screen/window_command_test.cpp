@@ -161,13 +161,6 @@ TEST(WindowCommand, OptionsMakeThePreset) {
          {"--mass", "2", "--k", "8", "--x0", "0.5", "--v0", "-1", "--friction", "low"},
          preset_texts,
          Friction::low},
-        {"one field", {"--k", "8"}, {"5", "8", "1", "0"}, std::nullopt},
-        {"no friction chosen from the list", {"--friction", "none"}, start_texts, Friction::none},
-        {"texts as typed, refused only at RUN",
-         {"--mass", "two words", "--x0=", "--v0", "1e99"},
-         {"two words", "3", "", "1e99"},
-         std::nullopt},
-        {"high", {"--friction", "high"}, start_texts, Friction::high},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

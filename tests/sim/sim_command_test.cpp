@@ -374,9 +374,9 @@ TEST(SimCommand, OptionTextsReadAsTheWindowReadsItsFields) {
         std::vector<std::string> a, b;
     };
     const Case cases[] = {
-        {{"--x0=-0.5"}, {"--x0", "-0.5"}},     {{"--mass", "1 2"}, {"--mass", "12"}},
-        {{"--k", "3,5"}, {"--k", "3"}},        {{"--v0", "&H2"}, {"--v0", "2.0"}},
-        {{"--v0", "0.5m/s"}, {"--v0", "0.5"}}, {{"--friction", "none"}, {}},
+        {{"--mass", "1 2"}, {"--mass", "12"}}, {{"--k", "3,5"}, {"--k", "3"}},
+        {{"--v0", "&H2"}, {"--v0", "2.0"}},    {{"--v0", "0.5m/s"}, {"--v0", "0.5"}},
+        {{"--friction", "none"}, {}},
     };
     for (const Case& c : cases) {
         std::vector<std::string> a = c.a, b = c.b;

@@ -25,10 +25,10 @@ inline std::string contents(std::FILE* file) {
 }
 
 // The program's arguments, its name first.
-inline QStringList command(const std::vector<std::string>& args) {
-    QStringList list{"vibrano-sim"};
-    for (const std::string& a : args) list << QString::fromStdString(a);
-    return list;
+inline std::vector<std::string> command(const std::vector<std::string>& args) {
+    std::vector<std::string> arguments{"vibrano-sim"};
+    arguments.insert(arguments.end(), args.begin(), args.end());
+    return arguments;
 }
 
 inline Outcome sim(const std::vector<std::string>& args) {
