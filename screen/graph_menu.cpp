@@ -5,7 +5,7 @@
 #include "picture/graph.h"
 #include "runs/run_controller.h"
 #include "screen/surface_view.h"
-#include "screen/working_folder.h"
+#include "screen/system.h"
 
 #include <QDir>
 #include <QFile>

@@ -9,7 +9,7 @@
 #include "screen/report_window.h"
 #include "screen/surface_view.h"
 #include "screen/toolkit.h"
-#include "screen/working_folder.h"
+#include "screen/system.h"
 
 #include <QCloseEvent>
 #include <QDir>

@@ -1,5 +1,7 @@
 #include "screen/window_command.h"
 
+#include "screen/system.h"
+
 #include "options/command_options.h"
 #include "vibrano_version.h"
 
@@ -22,17 +24,6 @@ const char qt_usage[] = "\n"
                         "Qt's own options, such as -platform NAME or -display DISPLAY, go to Qt.\n";
 
 std::string usage() { return synopsis + std::string(parameter_usage) + answer_usage + qt_usage; }
-
-// Whether Qt has somewhere to draw: a display, or a window system named.
-bool display_named(int argc, const char* const argv[]) {
-    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
-        if (!qEnvironmentVariableIsEmpty(variable)) return true;
-    for (int i = 1; i + 1 < argc; ++i) {
-        const std::string_view argument = argv[i];
-        if (argument == "-platform" || argument == "--platform") return true;
-    }
-    return false;
-}
 
 } // namespace
 

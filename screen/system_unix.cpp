@@ -1,4 +1,6 @@
-#include "screen/working_folder.h"
+#include "screen/system.h"
+
+#include <QtGlobal>
 
 #include <array>
 #include <cerrno>
@@ -6,6 +8,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <string_view>
 #include <unistd.h>
 
 namespace vibrano {
@@ -22,6 +25,16 @@ WorkingFolder working_folder() {
     const QString deleted = " (deleted)";
     if (name.endsWith(deleted)) name.chop(deleted.size());
     return {name, problem};
+}
+
+bool display_named(int argc, const char* const argv[]) {
+    for (const char* variable : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        if (!qEnvironmentVariableIsEmpty(variable)) return true;
+    for (int i = 1; i + 1 < argc; ++i) {
+        const std::string_view argument = argv[i];
+        if (argument == "-platform" || argument == "--platform") return true;
+    }
+    return false;
 }
 
 } // namespace vibrano
