@@ -1,6 +1,7 @@
 #include "sim/sim_command.h"
 
 #include "model/oscillator.h"
+#include "model/run_driver.h"
 #include "model/quoted_text.h"
 #include "picture/graph.h"
 #include "options/command_options.h"
@@ -201,22 +202,21 @@ int run_sim(const std::vector<std::string>& arguments, std::FILE* out, std::FILE
         return 1;
     };
 
-    RunStepper stepper(state);
-    const RunLength length(options.steps, span);
-    for (std::uint64_t done = 0; length.goes_on(done, stepper.time());) {
-        const std::optional<Sample> sample = stepper.step(state, options.friction);
-        if (!sample) {
-            csv.flush();
-            std::fprintf(err, "vibrano-sim: %s\n", motion_lost_text(stepper.time()).c_str());
-            graph_written();
-            return 1;
-        }
-        if (graph) graph->add(*sample, state.ampl);
-        stepper.finish(state);
-        ++done;
-        if (!options.report && done % options.every == 0) csv.row(*sample);
-        // Nobody reads the rows any more (a closed pipe, a full disk).
-        if (csv.failed()) break;
+    std::uint64_t done = 0;
+    const RunEnd end = drive_run(
+        state, options.friction, RunLength(options.steps, span),
+        [&](const Sample& sample, const OscillatorState& now) {
+            if (graph) graph->add(sample, now.ampl);
+            if (options.report) return true;
+            if (++done % options.every == 0) csv.row(sample);
+            // Nobody reads the rows any more (a closed pipe, a full disk).
+            return !csv.failed();
+        });
+    if (end.lost_at) {
+        csv.flush();
+        std::fprintf(err, "vibrano-sim: %s\n", motion_lost_text(*end.lost_at).c_str());
+        graph_written();
+        return 1;
     }
     if (options.report) print_report(out, state, options.friction);
     csv.flush();
