@@ -12,6 +12,7 @@
 #include "vibrano_version.h"
 
 #include <QCommandLineParser>
+#include <QFile>
 
 #include <algorithm>
 #include <array>
@@ -115,7 +116,7 @@ QString parse(const QStringList& arguments, QCommandLineParser& parser,
     options.report = parser.isSet(report);
     if (parser.isSet(graph)) {
         options.graph = parser.value(graph);
-        if (!graph_format(options.graph))
+        if (!graph_format(QFile::encodeName(options.graph).toStdString()))
             return "--graph takes a file name ending in .bmp or .png: " +
                    quoted_argument(options.graph);
     }
@@ -195,11 +196,11 @@ int run_sim(const QStringList& arguments, std::FILE* out, std::FILE* err) {
     // The graph shows what the run made, even when it ended early.
     const auto graph_written = [&] {
         if (!graph) return 0;
-        const QString problem = save_graph(graph->surface(), options.graph);
-        if (problem.isEmpty()) return 0;
+        const std::string problem =
+            save_graph(graph->surface(), QFile::encodeName(options.graph).toStdString());
+        if (problem.empty()) return 0;
         std::fprintf(err, "vibrano-sim: the graph could not be saved as %s: %s\n",
-                     quoted_argument(options.graph).toLocal8Bit().constData(),
-                     problem.toLocal8Bit().constData());
+                     quoted_argument(options.graph).toLocal8Bit().constData(), problem.c_str());
         return 1;
     };
 
