@@ -17,13 +17,6 @@ int fixed_divide(int x, int y) {
 
 int round_half_away(double v) { return int(v + std::copysign(0.5, v)); }
 
-// Two points the same but for the last bits of a double: the toolkit draws such
-// a line as a point.
-bool nearly_equal(double a, double b) {
-    if (a == 0 || b == 0) return std::fabs(a - b) <= 1e-12;
-    return std::fabs(a - b) * 1e12 <= std::min(std::fabs(a), std::fabs(b));
-}
-
 } // namespace
 
 CosmeticPen::CosmeticPen(Image& image, Pixel colour)
@@ -35,6 +28,7 @@ void CosmeticPen::plot(int x, int y) {
 }
 
 void CosmeticPen::line(PixelPoint a, PixelPoint b) {
+    // The toolkit draws a line between two such points as a point.
     if (nearly_equal(a.x, b.x) && nearly_equal(a.y, b.y)) {
         plot(round_half_away(a.x), round_half_away(a.y));
         return;

@@ -19,11 +19,6 @@ struct Box {
     double x, y, w, h;
 };
 
-bool nearly_equal(double a, double b) {
-    if (a == 0 || b == 0) return std::fabs(a - b) <= 1e-12;
-    return std::fabs(a - b) * 1e12 <= std::min(std::fabs(a), std::fabs(b));
-}
-
 // One row of the midpoint circle: the outline spans and the fill between
 // them, mirrored above and below the centre. (x, y) is relative to the
 // centre, `length` pixels of outline going right from it.

@@ -1,8 +1,15 @@
 #include "picture/pixel_rect.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace vibrano {
+
+bool nearly_equal(double a, double b) {
+    if (a == 0 || b == 0) return std::fabs(a - b) <= 1e-12;
+    return std::fabs(a - b) * 1e12 <= std::min(std::fabs(a), std::fabs(b));
+}
+
 
 PixelRect PixelRect::spanning(int x1, int y1, int x2, int y2) {
     return {x1, y1, x2 - x1 + 1, y2 - y1 + 1};

@@ -7,6 +7,11 @@ struct PixelPoint {
     double x = 0, y = 0;
 };
 
+// Two coordinates the same but for the last bits of a double (relatively
+// 1e-12, or both within 1e-12 of 0): the toolkit's rule for points that are
+// the same, which decides how it draws a line or a circle.
+bool nearly_equal(double a, double b);
+
 // A picture's size in whole pixels.
 struct PixelSize {
     int width = 0, height = 0;
