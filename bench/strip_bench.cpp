@@ -11,14 +11,14 @@
 namespace {
 
 void BM_StripRedraw(benchmark::State& state) {
-    const auto ratio = qreal(state.range(0));
-    vibrano::Surface strip(QSize(744, 144), QColor(240, 240, 240), {}, ratio);
+    const auto ratio = double(state.range(0));
+    vibrano::Surface strip({744, 144}, {240, 240, 240}, {}, ratio);
     vibrano::set_strip_scale(strip);
     double px = -372;
     for (auto _ : state) {
         vibrano::draw_strip(strip, px, 0);
         px = px >= 372 ? -372 : px + 1.5;
-        benchmark::DoNotOptimize(strip.shown_image().constBits());
+        benchmark::DoNotOptimize(strip.shown_image().bits());
     }
     state.SetItemsProcessed(state.iterations());
 }

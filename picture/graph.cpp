@@ -1,12 +1,31 @@
 #include "picture/graph.h"
 
 #include "files/saved_file.h"
+#include "picture/bmp_file.h"
+#include "picture/png_file.h"
 
-#include <QBuffer>
-#include <QFile>
-#include <QFileInfo>
+#include <algorithm>
+#include <cctype>
+#include <optional>
 
 namespace vibrano {
+namespace {
+
+// The last part of a path: what follows the last separator.
+std::string file_name(const std::string& path) {
+    const std::size_t slash = path.find_last_of("/\\");
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+bool ends_in(const std::string& name, const std::string& ending) {
+    if (name.size() < ending.size()) return false;
+    std::string tail = name.substr(name.size() - ending.size());
+    std::transform(tail.begin(), tail.end(), tail.begin(),
+                   [](unsigned char c) { return char(std::tolower(c)); });
+    return tail == ending;
+}
+
+} // namespace
 
 double graph_ordinate(double q, double peak) {
     if (peak == 0) return 0;
@@ -24,7 +43,7 @@ void mark_turning_point(Surface& graph, double t) {
     graph.line(t, -500, t, 500, graph_colour::axis);
 }
 
-void plot_point(Surface& graph, double t, double y, QColor colour) { graph.point(t, y, colour); }
+void plot_point(Surface& graph, double t, double y, Colour colour) { graph.point(t, y, colour); }
 
 void plot_traces(Surface& graph, const TracePoints& points) {
     plot_point(graph, points.t, points.x, graph_colour::x);
@@ -37,28 +56,25 @@ void plot_iteration(Surface& graph, bool turning, const TracePoints& points) {
     plot_traces(graph, points);
 }
 
-const char* graph_format(const QString& path) {
-    const QString ending = QFileInfo(path).suffix().toLower();
-    if (ending == "bmp") return "BMP";
-    if (ending == "png") return "PNG";
+const char* graph_format(const std::string& path) {
+    const std::string name = file_name(path);
+    if (ends_in(name, ".bmp")) return "BMP";
+    if (ends_in(name, ".png")) return "PNG";
     return nullptr;
 }
 
-QString save_graph(const Surface& graph, const QString& path) {
+std::string save_graph(const Surface& graph, const std::string& path, Resolution resolution) {
     const char* format = graph_format(path);
     if (!format)
-        return QStringLiteral("%1 ends in neither .png nor .bmp, the two kinds of picture a graph "
-                              "is saved as")
-            .arg(QFileInfo(path).fileName());
-    QByteArray picture;
-    QBuffer encoder(&picture);
-    if (!encoder.open(QIODevice::WriteOnly) || !graph.image().save(&encoder, format))
-        return QStringLiteral("the picture could not be encoded as %1").arg(format);
-    const std::string reason =
-        save_file(QFile::encodeName(path).toStdString(), [&](const FileWriter& write) {
-            return write(picture.constData(), std::size_t(picture.size()));
-        });
-    return QString::fromLocal8Bit(reason);
+        return file_name(path) +
+               " ends in neither .png nor .bmp, the two kinds of picture a graph is saved as";
+    const std::optional<std::string> picture = std::string(format) == "BMP"
+                                                   ? bmp_file(graph.image(), resolution)
+                                                   : png_file(graph.image(), resolution);
+    if (!picture) return std::string("the picture could not be encoded as ") + format;
+    return save_file(path, [&](const FileWriter& write) {
+        return write(picture->data(), picture->size());
+    });
 }
 
 } // namespace vibrano

@@ -1,10 +1,12 @@
 #include "picture/strip.h"
 
+#include <cstdint>
+
 namespace vibrano {
 namespace {
 constexpr int reach = 372; // the tube and the track are this long each way, whatever the width
 constexpr double radius = 20;
-const QColor ball(255, 0, 0);
+constexpr Colour ball{255, 0, 0};
 
 // The tube's shading is bands 3 units high, each starting 1 unit further out
 // than the one it covers, so every 1-unit stripe shows the colour of the band
@@ -13,12 +15,13 @@ const QColor ball(255, 0, 0);
 void draw_tube_and_track(Surface& strip) {
     strip.clear();
     for (int i = 0; i < 72; ++i) {
-        const QColor colour(255 - 3 * i, 255 - 3 * i, 255);
+        const auto shade = std::uint8_t(255 - 3 * i);
+        const Colour colour{shade, shade, 255};
         strip.set_fill_colour(colour);
         strip.box(-reach, i, reach, i + 1, colour);
         strip.box(-reach, -i, reach, -(i + 1), colour);
     }
-    strip.line(-reach, 0, reach, 0, Qt::black);
+    strip.line(-reach, 0, reach, 0, colours::black);
 }
 
 } // namespace
@@ -38,7 +41,7 @@ void draw_strip(Surface& strip, double px, double py) {
         strip.keep_backdrop();
     }
     strip.set_fill_colour(ball);
-    strip.circle(float(px), float(py), radius, Qt::black);
+    strip.circle(float(px), float(py), radius, colours::black);
 }
 
 } // namespace vibrano

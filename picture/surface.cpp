@@ -1,11 +1,10 @@
 #include "picture/surface.h"
 
-#include <QTransform>
-
 namespace vibrano {
 
-Surface::Surface(QSize size, QColor background, std::function<void()> on_change, qreal device_ratio)
-    : background_(background), fill_(Qt::black), device_ratio_(device_ratio),
+Surface::Surface(PixelSize size, Colour background, std::function<void()> on_change,
+                 double device_ratio)
+    : background_(background), fill_(colours::black), device_ratio_(device_ratio),
       logical_(size, 1, background), on_change_(std::move(on_change)) {
     if (device_ratio > 1) device_.emplace(size, device_ratio, background);
 }
@@ -28,27 +27,27 @@ void Surface::settle() const {
 // screen's; the view hears of the logical pixels either changed.
 template <class Drawing> void Surface::draw(const Drawing& drawing) {
     settle();
-    QRect changed = drawing(logical_);
-    if (device_) changed |= device_->to_logical(drawing(*device_));
+    PixelRect changed = drawing(logical_);
+    if (device_) changed = changed.united(device_->to_logical(drawing(*device_)));
     touched(changed);
 }
 
-const QImage& Surface::image() const {
+const Image& Surface::image() const {
     settle();
     return logical_.image();
 }
 
-const QImage& Surface::shown_image() const {
+const Image& Surface::shown_image() const {
     settle();
     return device_ ? device_->image() : logical_.image();
 }
 
-QRectF Surface::shown_pixels(const QRect& logical) const {
-    if (!device_) return logical;
-    return QTransform::fromScale(device_ratio_, device_ratio_).mapRect(QRectF(logical));
+ShownArea Surface::shown_pixels(const PixelRect& logical) const {
+    const double r = device_ ? device_ratio_ : 1;
+    return {logical.left * r, logical.top * r, logical.width * r, logical.height * r};
 }
 
-void Surface::set_fill_colour(QColor colour) {
+void Surface::set_fill_colour(Colour colour) {
     settle();
     fill_ = colour;
 }
@@ -59,7 +58,7 @@ void Surface::set_scale(double x1, double y1, double x2, double y2) {
     if (device_) device_->set_scale(x1, y1, x2, y2);
 }
 
-void Surface::set_device_ratio(qreal ratio) {
+void Surface::set_device_ratio(double ratio) {
     if (ratio == device_ratio_) return;
     settle();
     device_ratio_ = ratio;
@@ -90,32 +89,32 @@ void Surface::clear() {
     draw([this](SurfacePixels& p) { return p.clear(background_); });
 }
 
-void Surface::line(double x1, double y1, double x2, double y2, QColor colour) {
+void Surface::line(double x1, double y1, double x2, double y2, Colour colour) {
     draw([&](SurfacePixels& p) { return p.line(x1, y1, x2, y2, colour); });
 }
 
-void Surface::box(double x1, double y1, double x2, double y2, QColor colour) {
+void Surface::box(double x1, double y1, double x2, double y2, Colour colour) {
     draw([&](SurfacePixels& p) { return p.box(x1, y1, x2, y2, colour, fill_); });
 }
 
-void Surface::circle(double x, double y, double r, QColor colour) {
+void Surface::circle(double x, double y, double r, Colour colour) {
     draw([&](SurfacePixels& p) { return p.circle(x, y, r, colour, fill_); });
 }
 
-void Surface::point(double x, double y, QColor colour) {
+void Surface::point(double x, double y, Colour colour) {
     draw([&](SurfacePixels& p) { return p.point(x, y, colour); });
 }
 
-QRect Surface::take_dirty() {
+PixelRect Surface::take_dirty() {
     settle();
-    const QRect dirty = dirty_;
-    dirty_ = QRect();
+    const PixelRect dirty = dirty_;
+    dirty_ = PixelRect();
     return dirty;
 }
 
-void Surface::touched(const QRect& logical) {
-    if (logical.isEmpty()) return;
-    dirty_ |= logical;
+void Surface::touched(const PixelRect& logical) {
+    if (logical.empty()) return;
+    dirty_ = dirty_.united(logical);
     if (on_change_) on_change_();
 }
 

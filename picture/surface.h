@@ -2,10 +2,6 @@
 #include "picture/surface_pixels.h"
 #include "picture/user_scale.h"
 
-#include <QColor>
-#include <QImage>
-#include <QRect>
-
 #include <functional>
 #include <optional>
 
@@ -32,20 +28,25 @@ namespace vibrano {
 // it unseen. Nobody can tell the difference, except by the CPU a run saves
 // when it hands over a redraw of the strip every 2 ms step and the screen
 // shows one every 16 ms.
+// A part of the shown image, in its own pixels (not necessarily whole ones).
+struct ShownArea {
+    double left = 0, top = 0, width = 0, height = 0;
+};
+
 class Surface {
 public:
-    Surface(QSize size, QColor background, std::function<void()> on_change = {},
-            qreal device_ratio = 1);
+    Surface(PixelSize size, Colour background, std::function<void()> on_change = {},
+            double device_ratio = 1);
 
     void set_scale(double x1, double y1, double x2, double y2);
     void clear();
-    void line(double x1, double y1, double x2, double y2, QColor colour);
+    void line(double x1, double y1, double x2, double y2, Colour colour);
     // A rectangle with these corners, outlined in `colour` and filled with the fill colour.
-    void box(double x1, double y1, double x2, double y2, QColor colour);
+    void box(double x1, double y1, double x2, double y2, Colour colour);
     // A circle of radius r (x units), outlined in `colour`, filled with the fill colour.
-    void circle(double x, double y, double r, QColor colour);
-    void point(double x, double y, QColor colour);
-    void set_fill_colour(QColor colour);
+    void circle(double x, double y, double r, Colour colour);
+    void point(double x, double y, Colour colour);
+    void set_fill_colour(Colour colour);
 
     // Keeps the image as it is now as the backdrop.
     void keep_backdrop();
@@ -61,31 +62,31 @@ public:
     // The screen's device pixels per logical pixel has changed (the window
     // moved to another screen): what is drawn so far shows enlarged until it
     // is drawn again, sharp; at a ratio of 1 the logical image shows as it is.
-    void set_device_ratio(qreal ratio);
-    qreal device_ratio() const { return device_ratio_; }
+    void set_device_ratio(double ratio);
+    double device_ratio() const { return device_ratio_; }
 
     // The logical image: one pixel a logical pixel, whatever the device ratio.
-    const QImage& image() const;
+    const Image& image() const;
     // What the screen shows: the image at the device ratio (the logical image
     // at a ratio of 1 or less), and the part of it that shows these logical pixels.
-    const QImage& shown_image() const;
-    QRectF shown_pixels(const QRect& logical) const;
+    const Image& shown_image() const;
+    ShownArea shown_pixels(const PixelRect& logical) const;
 
     const UserScale& scale() const { return logical_.scale(); }
     // The logical pixels changed since the last call.
-    QRect take_dirty();
+    PixelRect take_dirty();
 
 private:
     template <class Drawing> void draw(const Drawing& drawing);
-    void touched(const QRect& logical);
+    void touched(const PixelRect& logical);
     void settle() const;
 
-    QColor background_;
-    QColor fill_;
-    qreal device_ratio_;
+    Colour background_;
+    Colour fill_;
+    double device_ratio_;
     SurfacePixels logical_;
     std::optional<SurfacePixels> device_; // only on a screen finer than logical pixels
-    QRect dirty_;
+    PixelRect dirty_;
     std::function<void()> on_change_;
     mutable std::function<void(Surface&)> pending_;
 };

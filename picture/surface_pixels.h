@@ -1,9 +1,7 @@
 #pragma once
+#include "picture/colour.h"
+#include "picture/image.h"
 #include "picture/user_scale.h"
-
-#include <QColor>
-#include <QImage>
-#include <QRect>
 
 namespace vibrano {
 
@@ -19,41 +17,41 @@ namespace vibrano {
 // the image.
 class SurfacePixels {
 public:
-    SurfacePixels(QSize logical_size, qreal ratio, QColor background);
+    SurfacePixels(PixelSize logical_size, double ratio, Colour background);
 
     // The same drawing at another density, its pixels enlarged (coarse until
     // drawn again), without a backdrop.
-    SurfacePixels at_ratio(qreal ratio) const;
+    SurfacePixels at_ratio(double ratio) const;
 
     void set_scale(double x1, double y1, double x2, double y2);
-    QRect clear(QColor background);
-    QRect line(double x1, double y1, double x2, double y2, QColor colour);
-    QRect box(double x1, double y1, double x2, double y2, QColor colour, QColor fill);
-    QRect circle(double x, double y, double r, QColor colour, QColor fill);
-    QRect point(double x, double y, QColor colour);
+    PixelRect clear(Colour background);
+    PixelRect line(double x1, double y1, double x2, double y2, Colour colour);
+    PixelRect box(double x1, double y1, double x2, double y2, Colour colour, Colour fill);
+    PixelRect circle(double x, double y, double r, Colour colour, Colour fill);
+    PixelRect point(double x, double y, Colour colour);
 
     void keep_backdrop();
-    bool has_backdrop() const { return !backdrop_.isNull(); }
-    void forget_backdrop() { backdrop_ = QImage(); }
+    bool has_backdrop() const { return !backdrop_.is_null(); }
+    void forget_backdrop() { backdrop_ = Image(); }
     // Copies back the pixels drawn on since the backdrop was kept.
-    QRect restore_backdrop();
+    PixelRect restore_backdrop();
 
     // The logical pixels that hold these of its own.
-    QRect to_logical(const QRect& own) const;
+    PixelRect to_logical(const PixelRect& own) const;
 
-    const QImage& image() const { return image_; }
+    const Image& image() const { return image_; }
     const UserScale& scale() const { return scale_; }
-    qreal ratio() const { return ratio_; }
+    double ratio() const { return ratio_; }
 
 private:
-    QRect touched(const QRect& pixels);
+    PixelRect touched(const PixelRect& pixels);
 
-    QSize logical_size_;
-    qreal ratio_;
-    QImage image_;
+    PixelSize logical_size_;
+    double ratio_;
+    Image image_;
     UserScale scale_;
-    QImage backdrop_;
-    QRect since_backdrop_; // the pixels drawn on since the backdrop was kept
+    Image backdrop_;
+    PixelRect since_backdrop_; // the pixels drawn on since the backdrop was kept
 };
 
 } // namespace vibrano

@@ -69,8 +69,11 @@ QString GraphMenu::ask(const QString& caption, const QString& name, const QStrin
 void GraphMenu::save_graph_as() {
     const QString path = ask("Save graph as", "Graph.png", "Pictures (*.png *.bmp)");
     if (path.isEmpty()) return;
-    if (const QString problem = save_graph(graph_->surface(), path); !problem.isEmpty())
-        tell_user_(QString("The graph could not be saved as %1:\n%2").arg(path, problem));
+    const std::string problem = save_graph(graph_->surface(), QFile::encodeName(path).toStdString(),
+                                           screen_resolution());
+    if (!problem.empty())
+        tell_user_(QString("The graph could not be saved as %1:\n%2")
+                       .arg(path, QString::fromLocal8Bit(problem)));
 }
 
 void GraphMenu::save_data() {

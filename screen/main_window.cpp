@@ -13,6 +13,7 @@
 
 #include <QCloseEvent>
 #include <QDir>
+#include <QFile>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -119,16 +120,17 @@ void MainWindow::build(const Preset& preset) {
     place(panel_, 240, 600, panel_width, panel_height);
 
     strip_ = new SurfaceView(pixel_size(this, strip_width_twips, strip_height_twips),
-                             palette().color(QPalette::Button), panel_);
+                             picture_colour(palette().color(QPalette::Button)), panel_);
     strip_->setObjectName("strip");
     place(strip_, 120, 120, strip_width_twips, strip_height_twips);
     graph_ =
-        new SurfaceView(pixel_size(this, graph_width_twips, graph_height_twips), Qt::white, panel_);
+        new SurfaceView(pixel_size(this, graph_width_twips, graph_height_twips), colours::white,
+                        panel_);
     graph_->setObjectName("graph");
     place(graph_, 120, 2400, graph_width_twips, graph_height_twips);
     strip_->setFocusPolicy(Qt::StrongFocus);
     graph_->setFocusPolicy(Qt::StrongFocus);
-    strip_->surface().set_fill_colour(QColor(255, 0, 0));
+    strip_->surface().set_fill_colour(Colour{255, 0, 0});
 
     QFrame* controls = panel(panel_, control_pink);
     place(controls, 120, 5640, 11175, 2055);
@@ -270,7 +272,9 @@ void MainWindow::save_clicked() {
     const WorkingFolder folder = working_folder();
     QString problem = folder.problem;
     if (problem.isEmpty())
-        problem = save_graph(graph_->surface(), QDir(folder.path).filePath(name));
+        problem = QString::fromLocal8Bit(
+            save_graph(graph_->surface(), QFile::encodeName(QDir(folder.path).filePath(name)).toStdString(),
+                       screen_resolution()));
     if (!problem.isEmpty())
         tell_user_(QString("The graph could not be saved as %1 in %2:\n%3")
                        .arg(name, folder.path, problem));

@@ -1,11 +1,24 @@
 #pragma once
+#include "picture/resolution.h"
 #include "picture/surface.h"
 #include "screen/frame_throttle.h"
 
 #include <QElapsedTimer>
+#include <QImage>
 #include <QWidget>
 
 namespace vibrano {
+
+// A picture's pixels seen as a QImage, without a copy: valid while the
+// picture lives and is not drawn on.
+QImage image_view(const Image& image);
+
+// A colour of the toolkit as the pictures take it.
+Colour picture_colour(const QColor& colour);
+
+// The resolution a picture saved from the window states: the primary
+// screen's logical dots per inch, as the toolkit's own images state it.
+Resolution screen_resolution();
 
 // Shows a Surface's image. The image may change hundreds of times a second;
 // the screen gets it at most once per display frame, with only the changed
@@ -14,7 +27,7 @@ namespace vibrano {
 class SurfaceView : public QWidget {
     Q_OBJECT
 public:
-    SurfaceView(QSize size, QColor background, QWidget* parent = nullptr);
+    SurfaceView(QSize size, Colour background, QWidget* parent = nullptr);
 
     Surface& surface() { return surface_; }
     const Surface& surface() const { return surface_; }

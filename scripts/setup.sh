@@ -9,6 +9,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   clang-14 libclang-rt-14-dev
   qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev libfmt-dev
+  zlib1g-dev # the PNG writer's deflate and CRC; a Windows build takes libz-mingw-w64-dev
   xvfb xauth xdotool x11-utils x11-apps imagemagick
   qt6-wayland weston # the window on Wayland natively; a headless compositor for its test
   fonts-urw-base35 fonts-liberation2 fontconfig

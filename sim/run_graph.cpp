@@ -7,7 +7,7 @@
 namespace vibrano {
 
 RunGraph::RunGraph(const OscillatorState& state)
-    : graph_(graph_pixels_at_96_dpi, Qt::white),
+    : graph_(graph_pixels_at_96_dpi, colours::white),
       peak_(largest_of(state.ampl, state.vmax, state.amax)) {
     clear_graph(graph_);
     draw_time_axis(graph_, graph_span(state));

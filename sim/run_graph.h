@@ -3,8 +3,6 @@
 #include "model/state.h"
 #include "picture/surface.h"
 
-#include <QString>
-
 namespace vibrano {
 
 // The graph of a run the runner makes, drawn as the window draws it during a

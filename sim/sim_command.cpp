@@ -116,7 +116,7 @@ std::string parse(const std::vector<std::string>& arguments, CommandLine& parser
     options.report = parser.is_set(report);
     if (parser.is_set(graph)) {
         options.graph = parser.value(graph);
-        if (!graph_format(QString::fromStdString(options.graph)))
+        if (!graph_format(options.graph))
             return "--graph takes a file name ending in .bmp or .png: " +
                    quote_typed(options.graph);
     }
@@ -195,10 +195,10 @@ int run_sim(const std::vector<std::string>& arguments, std::FILE* out, std::FILE
     // The graph shows what the run made, even when it ended early.
     const auto graph_written = [&] {
         if (!graph) return 0;
-        const QString problem = save_graph(graph->surface(), QString::fromStdString(options.graph));
-        if (problem.isEmpty()) return 0;
+        const std::string problem = save_graph(graph->surface(), options.graph);
+        if (problem.empty()) return 0;
         std::fprintf(err, "vibrano-sim: the graph could not be saved as %s: %s\n",
-                     quote_typed(options.graph).c_str(), problem.toLocal8Bit().constData());
+                     quote_typed(options.graph).c_str(), problem.c_str());
         return 1;
     };
 

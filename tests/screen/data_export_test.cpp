@@ -2,6 +2,7 @@
 // right click or the menu key. What they write is checked against the runner:
 // the CSV byte for byte, and the runner's --graph pixel for pixel against
 // SAVE's Graph.bmp, after the same run.
+#include "image_view.h"
 #include "folder_test.h"
 #include "sim_outcome.h"
 
@@ -211,7 +212,7 @@ TEST_F(DataExport, SavesTheGraphAsPngOrBmpByItsEnding) {
     run_for(1500);
     for (const char* name : {"graph.png", "GRAPH.BMP"}) {
         save_from_menu("Save graph as...", in_folder(name));
-        EXPECT_EQ(pixels_of(in_folder(name)), graph().image()) << name;
+        EXPECT_EQ(pixels_of(in_folder(name)), as_qimage(graph().image())) << name;
     }
     EXPECT_TRUE(bytes_of(in_folder("graph.png")).startsWith("\x89PNG"));
     EXPECT_TRUE(bytes_of(in_folder("GRAPH.BMP")).startsWith("BM"));

@@ -1,5 +1,6 @@
 // A run hands the strip's redraw over to be done when the strip is next
 // looked at; what anyone sees must be exactly what drawing at once gives.
+#include "image_view.h"
 #include "picture/strip.h"
 #include "picture/surface.h"
 
@@ -8,8 +9,12 @@
 namespace vibrano {
 namespace {
 
+using test::as_colour;
+using test::as_qimage;
+using test::as_qrect;
+
 Surface strip_surface() {
-    Surface s(QSize(744, 144), QColor(240, 240, 240));
+    Surface s(PixelSize{744, 144}, Colour{240, 240, 240});
     set_strip_scale(s);
     return s;
 }
@@ -17,7 +22,7 @@ Surface strip_surface() {
 QImage drawn_at_once(double px) {
     Surface s = strip_surface();
     draw_strip(s, px, 0);
-    return s.image();
+    return as_qimage(s.image());
 }
 
 TEST(DeferredRedraw, TheNewestRedrawIsWhatIsSeen) {
@@ -29,9 +34,9 @@ TEST(DeferredRedraw, TheNewestRedrawIsWhatIsSeen) {
             draw_strip(t, px, 0);
         });
     EXPECT_EQ(runs, 0);
-    EXPECT_EQ(s.image(), drawn_at_once(186.5));
+    EXPECT_EQ(as_qimage(s.image()), drawn_at_once(186.5));
     EXPECT_EQ(runs, 1); // the two it replaced were never drawn
-    EXPECT_EQ(s.take_dirty(), QRect(0, 0, 744, 144));
+    EXPECT_EQ(as_qrect(s.take_dirty()), QRect(0, 0, 744, 144));
 }
 
 TEST(DeferredRedraw, RunsBeforeAnythingElseTouchesTheSurface) {
@@ -39,8 +44,8 @@ TEST(DeferredRedraw, RunsBeforeAnythingElseTouchesTheSurface) {
     // into the redraw handed over before it.
     const std::function<void(Surface&)> changes[] = {
         [](Surface& s) { s.set_scale(0, 0, 10, 10); },
-        [](Surface& s) { s.set_fill_colour(Qt::green); },
-        [](Surface& s) { s.point(0, 0, Qt::green); },
+        [](Surface& s) { s.set_fill_colour(as_colour(Qt::green)); },
+        [](Surface& s) { s.point(0, 0, as_colour(Qt::green)); },
     };
     for (const auto& change : changes) {
         Surface s = strip_surface();
@@ -49,13 +54,13 @@ TEST(DeferredRedraw, RunsBeforeAnythingElseTouchesTheSurface) {
         Surface reference = strip_surface();
         draw_strip(reference, -100, 0);
         change(reference);
-        EXPECT_EQ(s.image(), reference.image());
+        EXPECT_EQ(as_qimage(s.image()), as_qimage(reference.image()));
     }
 }
 
 TEST(DeferredRedraw, TellsTheViewSoAFrameIsScheduled) {
     int told = 0;
-    Surface s(QSize(744, 144), QColor(240, 240, 240), [&] { ++told; });
+    Surface s(PixelSize{744, 144}, Colour{240, 240, 240}, [&] { ++told; });
     set_strip_scale(s);
     s.redraw_later([](Surface& t) { draw_strip(t, 0, 0); });
     EXPECT_EQ(told, 1);

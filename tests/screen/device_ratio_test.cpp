@@ -31,13 +31,13 @@ std::set<int> rows_with(const QImage& image, const QColor& colour, bool across =
 }
 
 Surface graph_at(qreal ratio, QSize size = graph_size) {
-    Surface g(size, Qt::white, {}, ratio);
+    Surface g(pixel_size(size), colours::white, {}, ratio);
     draw_time_axis(g, 20);
     return g;
 }
 
 Surface strip_at(qreal ratio, QSize size = strip_size) {
-    Surface s(size, QColor(240, 240, 240), {}, ratio);
+    Surface s(pixel_size(size), Colour{240, 240, 240}, {}, ratio);
     set_strip_scale(s);
     return s;
 }
@@ -97,10 +97,10 @@ TEST(DeviceRatio, LeavesTheLogicalImageAsAtARatioOfOne) {
          }},
         {"a filled box, a slanted line and a point",
          [](Surface& s) {
-             s.set_fill_colour(Qt::yellow);
-             s.box(3.3, 120.4, 9.71, -250.2, Qt::green);
-             s.line(0.3, 499, 19.9, -499, Qt::blue);
-             s.point(7.77, 33.3, Qt::red);
+             s.set_fill_colour(as_colour(Qt::yellow));
+             s.box(3.3, 120.4, 9.71, -250.2, as_colour(Qt::green));
+             s.line(0.3, 499, 19.9, -499, as_colour(Qt::blue));
+             s.point(7.77, 33.3, as_colour(Qt::red));
          }},
         {"the ball, kept backdrop and all",
          [](Surface& s) {
@@ -118,8 +118,8 @@ TEST(DeviceRatio, LeavesTheLogicalImageAsAtARatioOfOne) {
             Surface fine = graph_at(ratio), plain = graph_at(1);
             c.draw(fine);
             c.draw(plain);
-            EXPECT_EQ(fine.image(), plain.image()) << c.what << " at ratio " << ratio;
-            EXPECT_EQ(fine.shown_image().size(), QSize(int(std::ceil(graph_size.width() * ratio)),
+            EXPECT_EQ(as_qimage(fine.image()), as_qimage(plain.image())) << c.what << " at ratio " << ratio;
+            EXPECT_EQ(as_qimage(fine.shown_image()).size(), QSize(int(std::ceil(graph_size.width() * ratio)),
                                                        int(std::ceil(graph_size.height() * ratio))))
                 << c.what << " at ratio " << ratio;
         }
@@ -128,20 +128,20 @@ TEST(DeviceRatio, LeavesTheLogicalImageAsAtARatioOfOne) {
     PanelAtRatio fine(2), plain(1);
     fine.run_for(3000);
     plain.run_for(3000);
-    EXPECT_EQ(fine.graph().image(), plain.graph().image());
-    EXPECT_EQ(fine.strip().image(), plain.strip().image());
+    EXPECT_EQ(as_qimage(fine.graph().image()), as_qimage(plain.graph().image()));
+    EXPECT_EQ(as_qimage(fine.strip().image()), as_qimage(plain.strip().image()));
 }
 
 TEST(DeviceRatio, DrawsLinesOneDevicePixelWide) {
     // Enlarged, the logical axis would be two device rows of grey.
     Surface g = graph_at(2);
-    const QImage& axis = g.shown_image();
+    const QImage& axis = as_qimage(g.shown_image());
     ASSERT_EQ(axis.size(), QSize(1490, 402));
     EXPECT_EQ(rows_with(axis, grey).size(), 1u) << "the axis";
     EXPECT_EQ(count_colour(axis, grey), 1490) << "the axis, across the whole graph";
 
     mark_turning_point(g, 8.11);
-    const QImage& marked = g.shown_image();
+    const QImage& marked = as_qimage(g.shown_image());
     const std::set<int> columns = rows_with(marked, grey, true);
     ASSERT_EQ(columns.size(), 1490u);
     EXPECT_EQ(count_colour(marked, grey), 1490 + 402 - 1) << "a marker is one column high";
@@ -149,7 +149,7 @@ TEST(DeviceRatio, DrawsLinesOneDevicePixelWide) {
     // The strip's track: one device row of black, away from the ball.
     Surface s = strip_at(2);
     draw_strip(s, -300, 0);
-    const QImage& strip = s.shown_image();
+    const QImage& strip = as_qimage(s.shown_image());
     for (int x : {1000, 1487})
         EXPECT_EQ(rows_with(strip.copy(x, 0, 1, strip.height()), black).size(), 1u) << x;
 }
@@ -158,10 +158,10 @@ TEST(DeviceRatio, DrawsTheBallsEdgeAtTheScreensResolution) {
     for (const double px : {0.0, 100.25, -51.5}) {
         Surface s = strip_at(2);
         draw_strip(s, px, 0);
-        const QImage& shown = s.shown_image();
+        const QImage& shown = as_qimage(s.shown_image());
         // A disc of radius 40 device pixels, where the logical one has 20.
         EXPECT_NEAR(count_colour(shown, red), pi * 40 * 40, 2 * pi * 40) << px;
-        EXPECT_NEAR(count_colour(s.image(), red), pi * 20 * 20, 2 * pi * 20) << px;
+        EXPECT_NEAR(count_colour(as_qimage(s.image()), red), pi * 20 * 20, 2 * pi * 20) << px;
         // Enlarged, every 2 x 2 block of device pixels would be all red or
         // none; drawn at the screen's resolution, the edge cuts through many.
         int cut = 0;
@@ -175,7 +175,7 @@ TEST(DeviceRatio, DrawsTheBallsEdgeAtTheScreensResolution) {
         EXPECT_GT(cut, 40) << px;
         // And it is where the logical ball is, at twice the scale.
         const std::set<int> columns = rows_with(shown, red, true);
-        const std::set<int> logical = rows_with(s.image(), red, true);
+        const std::set<int> logical = rows_with(as_qimage(s.image()), red, true);
         EXPECT_NEAR(*columns.begin(), 2 * *logical.begin(), 2) << px;
         EXPECT_NEAR(*columns.rbegin(), 2 * *logical.rbegin() + 1, 2) << px;
     }
@@ -186,20 +186,20 @@ TEST(DeviceRatio, ReportsEveryDevicePixelItChanges) {
     // too, whichever way it runs. Where a device pixel straddles two logical
     // ones (ratios of 1.5 or 1.25), both count.
     const std::function<void(Surface&, double)> drawings[] = {
-        [](Surface& s, double a) { s.point(a, 40 * a - 400, red); },
-        [](Surface& s, double a) { s.line(a, -400, a + 0.1, 450, blue); },
-        [](Surface& s, double a) { s.line(0, 45 * a - 450, 20, 45 * a - 450, grey); },
-        [](Surface& s, double a) { s.box(a, 40 * a - 400, a + 0.07, 40 * a - 391, black); },
+        [](Surface& s, double a) { s.point(a, 40 * a - 400, as_colour(red)); },
+        [](Surface& s, double a) { s.line(a, -400, a + 0.1, 450, as_colour(blue)); },
+        [](Surface& s, double a) { s.line(0, 45 * a - 450, 20, 45 * a - 450, as_colour(grey)); },
+        [](Surface& s, double a) { s.box(a, 40 * a - 400, a + 0.07, 40 * a - 391, as_colour(black)); },
     };
     for (qreal ratio : {1.0, 1.5, 1.25, 3.0})
         for (const auto& draw : drawings) {
             Surface s = graph_at(ratio);
             for (double a = 0.01; a < 20; a += 0.77) {
-                s.take_dirty();
-                const QImage before = s.shown_image().copy();
+                as_qrect(s.take_dirty());
+                const QImage before = as_qimage(s.shown_image()).copy();
                 draw(s, a);
-                const QRect changed = changed_pixels(before, s.shown_image());
-                const QRectF repainted = s.shown_pixels(s.take_dirty());
+                const QRect changed = changed_pixels(before, as_qimage(s.shown_image()));
+                const QRectF repainted = as_qrectf(s.shown_pixels(s.take_dirty()));
                 EXPECT_TRUE(changed.isEmpty() || repainted.contains(QRectF(changed)))
                     << "at ratio " << ratio << ", " << a;
             }
@@ -211,15 +211,15 @@ TEST(DeviceRatio, FollowsTheScreenItIsMovedTo) {
     // then on is sharp. The strip draws its tube and track again.
     Surface s = strip_at(1);
     draw_strip(s, 40, 0);
-    s.take_dirty();
+    as_qrect(s.take_dirty());
     s.set_device_ratio(2);
-    EXPECT_EQ(s.take_dirty(), QRect(QPoint(0, 0), strip_size)) << "the whole view, repainted";
-    EXPECT_EQ(s.shown_image(), s.image().scaled(1488, 288));
+    EXPECT_EQ(as_qrect(s.take_dirty()), QRect(QPoint(0, 0), strip_size)) << "the whole view, repainted";
+    EXPECT_EQ(as_qimage(s.shown_image()), as_qimage(s.image()).scaled(1488, 288));
     draw_strip(s, -100.5, 0);
     Surface fresh = strip_at(2);
     draw_strip(fresh, -100.5, 0);
-    EXPECT_EQ(s.shown_image(), fresh.shown_image());
-    EXPECT_EQ(s.image(), fresh.image());
+    EXPECT_EQ(as_qimage(s.shown_image()), as_qimage(fresh.shown_image()));
+    EXPECT_EQ(as_qimage(s.image()), as_qimage(fresh.image()));
 
     // And back on a plain screen, the screen shows the logical image itself.
     s.set_device_ratio(1);
@@ -227,7 +227,7 @@ TEST(DeviceRatio, FollowsTheScreenItIsMovedTo) {
     EXPECT_EQ(&s.shown_image(), &s.image());
     Surface plain = strip_at(1);
     draw_strip(plain, 7, 0);
-    EXPECT_EQ(s.image(), plain.image());
+    EXPECT_EQ(as_qimage(s.image()), as_qimage(plain.image()));
 }
 
 // The window on whatever screen the tests run on: the offscreen one at its
@@ -244,11 +244,11 @@ TEST_F(DeviceRatioWindow, ViewsPaintTheirSurfacesAtTheScreensRatio) {
         const std::string name = view->objectName().toStdString();
         const qreal ratio = view->devicePixelRatioF();
         EXPECT_EQ(view->surface().device_ratio(), ratio) << name;
-        EXPECT_EQ(view->surface().image().size(), view->size()) << name;
-        EXPECT_EQ(view->surface().shown_image().size(), view->size() * ratio) << name;
+        EXPECT_EQ(as_qimage(view->surface().image()).size(), view->size()) << name;
+        EXPECT_EQ(as_qimage(view->surface().shown_image()).size(), view->size() * ratio) << name;
         // What the view paints is the shown image, device pixel for device pixel.
         const QImage painted = view->grab().toImage().convertToFormat(QImage::Format_RGB32);
-        EXPECT_EQ(painted, view->surface().shown_image()) << name;
+        EXPECT_EQ(painted, as_qimage(view->surface().shown_image())) << name;
     }
 }
 
@@ -261,9 +261,10 @@ TEST_F(DeviceRatioWindow, SaveWritesTheGraphOfARatioOfOne) {
     click(save_button);
     QDir::setCurrent(previous);
 
-    PanelAtRatio plain(1, strip().image().size(), graph().image().size());
+    PanelAtRatio plain(1, as_qimage(strip().image()).size(), as_qimage(graph().image()).size());
     plain.run_for(2000);
-    ASSERT_EQ(save_graph(plain.graph(), folder.filePath("plain.bmp")), QString());
+    ASSERT_EQ(save_graph(plain.graph(), folder.filePath("plain.bmp").toStdString(), screen_resolution()),
+              "");
 
     QFile saved(folder.filePath("Graph.bmp")), expected(folder.filePath("plain.bmp"));
     ASSERT_TRUE(saved.open(QIODevice::ReadOnly));

@@ -206,7 +206,7 @@ TEST_F(Selector, AChoiceDampsFromTheNextStepOn) {
         ASSERT_EQ(friction_list->chosen_index(), 3);
 
         const QImage expected = strip_with_ball_at(position_with_friction_from(chosen_after + 1));
-        EXPECT_EQ(strip().image(), expected) << "chosen after " << chosen_after;
+        EXPECT_EQ(as_qimage(strip().image()), expected) << "chosen after " << chosen_after;
         // The comparison tells a step early or late apart, and the undamped run by far.
         std::vector<int> others{chosen_after + 2, stop_after + 10};
         if (chosen_after > 0) others.push_back(chosen_after);

@@ -13,14 +13,14 @@ protected:
     // The columns of `colour` along one row of the graph's image.
     std::set<int> columns_in_row(int row, const QColor& colour) {
         std::set<int> columns;
-        const QImage& image = graph().image();
+        const QImage& image = as_qimage(graph().image());
         for (int x = 0; x < image.width(); ++x)
             if (image.pixelColor(x, row) == colour) columns.insert(x);
         return columns;
     }
     // The topmost row that holds `colour`, or -1.
     int top_row(const QColor& colour) {
-        const QImage& image = graph().image();
+        const QImage& image = as_qimage(graph().image());
         for (int y = 0; y < image.height(); ++y)
             for (int x = 0; x < image.width(); ++x)
                 if (image.pixelColor(x, y) == colour) return y;
@@ -31,11 +31,11 @@ protected:
 TEST_F(Graph, ShowsATwentySecondGreyAxisAtStart) {
     const Surface& g = graph();
     const int axis_row = pixel_at(g, 10, 0).y();
-    EXPECT_EQ(g.image().pixelColor(pixel_at(g, 10, 0)), grey) << "the centre lies on the axis";
-    EXPECT_EQ(columns_in_row(axis_row, grey).size(), std::size_t(g.image().width()))
+    EXPECT_EQ(as_qimage(g.image()).pixelColor(pixel_at(g, 10, 0)), grey) << "the centre lies on the axis";
+    EXPECT_EQ(columns_in_row(axis_row, grey).size(), std::size_t(as_qimage(g.image()).width()))
         << "the axis spans the 20 s";
-    EXPECT_EQ(count_colour(g.image(), grey), g.image().width()) << "and nothing else is grey";
-    EXPECT_EQ(count_colour(g.image(), white), g.image().width() * (g.image().height() - 1));
+    EXPECT_EQ(count_colour(as_qimage(g.image()), grey), as_qimage(g.image()).width()) << "and nothing else is grey";
+    EXPECT_EQ(count_colour(as_qimage(g.image()), white), as_qimage(g.image()).width() * (as_qimage(g.image()).height() - 1));
 }
 
 TEST_F(Graph, TracesAndTurningPointMarkersOfTheStartValues) {
@@ -58,17 +58,17 @@ TEST_F(Graph, TracesAndTurningPointMarkersOfTheStartValues) {
 
     run_for(4300);
     const Surface& g = graph();
-    EXPECT_EQ(g.scale().to_pixel(48, -500), QPointF(g.image().width(), g.image().height()))
+    EXPECT_EQ(as_qpointf(g.scale().to_pixel(48, -500)), QPointF(g.image().width(), g.image().height()))
         << "a span of 48 s";
 
     // Red starts at the top: x = ampl = peak.
-    EXPECT_EQ(g.image().pixelColor(0, 0), red);
+    EXPECT_EQ(as_qimage(g.image()).pixelColor(0, 0), red);
     EXPECT_EQ(top_row(red), 0);
     // Blue and black reach about 77% and 60% of the height above the axis.
-    EXPECT_NEAR(top_row(blue), g.scale().to_pixel(0, v_peak).y(), 1);
-    EXPECT_NEAR(top_row(black), g.scale().to_pixel(0, a_peak).y(), 1);
-    EXPECT_GT(count_colour(g.image(), blue), 100);
-    EXPECT_GT(count_colour(g.image(), black), 100);
+    EXPECT_NEAR(top_row(blue), g.scale().to_pixel(0, v_peak).y, 1);
+    EXPECT_NEAR(top_row(black), g.scale().to_pixel(0, a_peak).y, 1);
+    EXPECT_GT(count_colour(as_qimage(g.image()), blue), 100);
+    EXPECT_GT(count_colour(as_qimage(g.image()), black), 100);
 
     // Off the axis only the markers are grey, one column at each turning point.
     const std::set<int> markers{pixel_at(g, turns[0], 0).x(), pixel_at(g, turns[1], 0).x()};

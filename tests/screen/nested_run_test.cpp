@@ -42,7 +42,7 @@ TEST_F(NestedRun, OneStopEndsBothAndTheStripShowsTheFirstRunsBall) {
     const double outer_position = position_after(start_texts, outer_presses_at + 1);
     const double inner_position = position_after(start_texts, inner_stops_at + 1);
     ASSERT_NE(strip_with_ball_at(outer_position), strip_with_ball_at(inner_position));
-    EXPECT_EQ(strip().image(), strip_with_ball_at(outer_position));
+    EXPECT_EQ(as_qimage(strip().image()), strip_with_ball_at(outer_position));
 
     // The labels and the graph are the inner run's: the outer plotted nothing more.
     EXPECT_EQ(time_value->text(), QString("t [s]  0.6"));
@@ -79,7 +79,7 @@ TEST_F(NestedRun, TheInnerRunUsesTheParametersOfItsOwnPress) {
     for (int i = 0; i < outer_presses_at; ++i) fixtures::iterate(outer, s);
     OscillatorState reloaded = loaded(second);
     const double position = strip_position(reloaded.ampl, outer.step(reloaded, Friction::none)->x);
-    EXPECT_EQ(strip().image(), strip_with_ball_at(position));
+    EXPECT_EQ(as_qimage(strip().image()), strip_with_ball_at(position));
 }
 
 TEST_F(NestedRun, TenThousandPressesThenOneStopEndEveryRun) {
@@ -114,7 +114,7 @@ TEST_F(NestedRun, TenThousandPressesThenOneStopEndEveryRun) {
     const double oldest_position = position_after(start_texts, oldest_presses_at + 1);
     ASSERT_NE(strip_with_ball_at(oldest_position),
               strip_with_ball_at(position_after(start_texts, 2)));
-    EXPECT_EQ(strip().image(), strip_with_ball_at(oldest_position));
+    EXPECT_EQ(as_qimage(strip().image()), strip_with_ball_at(oldest_position));
 
     // The window is as after any STOP, and QUIT closes it.
     for (QPushButton* b :

@@ -1,6 +1,7 @@
 // SAVE: Graph.bmp in the working directory, read back as an image; a write
 // that fails leaves the earlier file whole and tells the user the folder and
 // the reason.
+#include "image_view.h"
 #include "folder_test.h"
 
 #include <QDir>
@@ -34,8 +35,8 @@ TEST_F(Save, WritesTheGraphAsABitmapThatReadsBack) {
 
         const QImage written(folder.filePath("Graph.bmp"), "BMP");
         ASSERT_FALSE(written.isNull()) << c.when;
-        EXPECT_EQ(written.size(), graph().image().size()) << c.when;
-        EXPECT_EQ(written.convertToFormat(QImage::Format_RGB32), graph().image()) << c.when;
+        EXPECT_EQ(written.size(), as_qimage(graph().image()).size()) << c.when;
+        EXPECT_EQ(written.convertToFormat(QImage::Format_RGB32), as_qimage(graph().image())) << c.when;
         EXPECT_EQ(saved_bytes().left(2), QByteArray("BM")) << c.when;
         EXPECT_GT(count_colour(written, grey), 0) << c.when;
         if (c.iterations) {

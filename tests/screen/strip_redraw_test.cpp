@@ -2,6 +2,7 @@
 // stay those of the strip drawn whole, band over band, wherever the ball is,
 // wherever it was before, at every size the screen's dpi gives the strip and
 // at every device pixel ratio the screen draws it at.
+#include "image_view.h"
 #include "changed_pixels.h"
 #include "picture/strip.h"
 #include "picture/surface.h"
@@ -16,6 +17,10 @@
 namespace vibrano {
 namespace {
 
+using test::as_colour;
+using test::as_qimage;
+using test::as_qrect;
+using test::as_qrectf;
 using test::changed_pixels;
 
 const QColor background(240, 240, 240);
@@ -35,7 +40,7 @@ const Place places[] = {
 
 // A strip `half` units wide each way: the window's, or another.
 Surface strip_surface(QSize size, int half = strip_half, qreal ratio = 1) {
-    Surface s(size, background, {}, ratio);
+    Surface s(test::pixel_size(size), test::as_colour(background), {}, ratio);
     s.set_scale(-half, 72, half, -72);
     return s;
 }
@@ -48,14 +53,14 @@ QImage drawn_whole(QSize size, Place ball, int half = strip_half, qreal ratio = 
     s.clear();
     for (int i = 0; i <= 72; ++i) {
         const QColor colour(255 - 3 * i, 255 - 3 * i, 255);
-        s.set_fill_colour(colour);
-        s.box(-372, i, 372, i + 3, colour);
-        s.box(-372, -i, 372, -(i + 3), colour);
+        s.set_fill_colour(as_colour(colour));
+        s.box(-372, i, 372, i + 3, as_colour(colour));
+        s.box(-372, -i, 372, -(i + 3), as_colour(colour));
     }
-    s.set_fill_colour(QColor(255, 0, 0));
-    s.line(-372, 0, 372, 0, Qt::black);
-    s.circle(float(ball.px), float(ball.py), 20, Qt::black);
-    return s.shown_image();
+    s.set_fill_colour(as_colour(QColor(255, 0, 0)));
+    s.line(-372, 0, 372, 0, as_colour(Qt::black));
+    s.circle(float(ball.px), float(ball.py), 20, as_colour(Qt::black));
+    return as_qimage(s.shown_image());
 }
 
 // Pixels that differ, by count and the first of them.
@@ -83,7 +88,7 @@ TEST(StripRedraw, AFirstRedrawIsTheStripDrawnWhole) {
         for (Place ball : places) {
             Surface s = strip_surface(size);
             draw_strip(s, ball.px, ball.py);
-            EXPECT_TRUE(same_pixels(s.image(), drawn_whole(size, ball))) << where(size, ball);
+            EXPECT_TRUE(same_pixels(as_qimage(s.image()), drawn_whole(size, ball))) << where(size, ball);
         }
 }
 
@@ -95,16 +100,16 @@ TEST(StripRedraw, LeavesNothingOfTheBallsEarlierPlaces) {
         Surface s = strip_surface(size);
         for (Place ball : order) {
             draw_strip(s, ball.px, ball.py);
-            EXPECT_TRUE(same_pixels(s.image(), drawn_whole(size, ball))) << where(size, ball);
+            EXPECT_TRUE(same_pixels(as_qimage(s.image()), drawn_whole(size, ball))) << where(size, ball);
         }
     }
 }
 
 TEST(StripRedraw, LeavesNothingOfWhatWasDrawnOverIt) {
     const std::function<void(Surface&)> scribbles[] = {
-        [](Surface& s) { s.point(-300, 40, Qt::green); },
-        [](Surface& s) { s.line(-372, 72, 372, -72, Qt::green); },
-        [](Surface& s) { s.set_fill_colour(Qt::yellow), s.box(100, 10, 200, -30, Qt::green); },
+        [](Surface& s) { s.point(-300, 40, as_colour(Qt::green)); },
+        [](Surface& s) { s.line(-372, 72, 372, -72, as_colour(Qt::green)); },
+        [](Surface& s) { s.set_fill_colour(as_colour(Qt::yellow)), s.box(100, 10, 200, -30, as_colour(Qt::green)); },
         [](Surface& s) { s.clear(); },
     };
     for (const auto& scribble : scribbles) {
@@ -112,7 +117,7 @@ TEST(StripRedraw, LeavesNothingOfWhatWasDrawnOverIt) {
         draw_strip(s, 0, 0);
         scribble(s);
         draw_strip(s, 50.5, 0);
-        EXPECT_TRUE(same_pixels(s.image(), drawn_whole(sizes[0], {50.5, 0})));
+        EXPECT_TRUE(same_pixels(as_qimage(s.image()), drawn_whole(sizes[0], {50.5, 0})));
     }
 }
 
@@ -121,7 +126,7 @@ TEST(StripRedraw, FollowsANewScale) {
     draw_strip(s, 10, 0);
     s.set_scale(-500, 72, 500, -72);
     draw_strip(s, 10, 0);
-    EXPECT_TRUE(same_pixels(s.image(), drawn_whole(sizes[0], {10, 0}, 500)));
+    EXPECT_TRUE(same_pixels(as_qimage(s.image()), drawn_whole(sizes[0], {10, 0}, 500)));
 }
 
 TEST(StripRedraw, ReportsAsChangedWhatChangedAndLittleMore) {
@@ -130,19 +135,19 @@ TEST(StripRedraw, ReportsAsChangedWhatChangedAndLittleMore) {
     const QSize size = sizes[0];
     Surface s = strip_surface(size);
     draw_strip(s, -372, 0);
-    EXPECT_EQ(s.take_dirty(), QRect(QPoint(0, 0), size));
+    EXPECT_EQ(as_qrect(s.take_dirty()), QRect(QPoint(0, 0), size));
     for (Place ball : places) {
-        const QImage before = s.image().copy();
+        const QImage before = as_qimage(s.image()).copy();
         draw_strip(s, ball.px, ball.py);
-        const QRect changed = changed_pixels(before, s.image());
-        const QRect dirty = s.take_dirty();
+        const QRect changed = changed_pixels(before, as_qimage(s.image()));
+        const QRect dirty = as_qrect(s.take_dirty());
         EXPECT_TRUE(dirty.contains(changed) || changed.isEmpty()) << where(size, ball);
     }
     // The ball is 40 pixels across; it moves 3 and may touch a pixel round itself.
     draw_strip(s, 0, 0);
-    s.take_dirty();
+    as_qrect(s.take_dirty());
     draw_strip(s, 3, 0);
-    const QRect dirty = s.take_dirty();
+    const QRect dirty = as_qrect(s.take_dirty());
     EXPECT_LE(dirty.width(), 40 + 3 + 4);
     EXPECT_LE(dirty.height(), 40 + 4);
 }
@@ -159,22 +164,22 @@ TEST(StripRedraw, KeepsItsBackdropAtTheScreensResolution) {
     for (qreal ratio : {2.0, 1.5, 3.0}) {
         Surface s = strip_surface(size, strip_half, ratio);
         for (Place ball : order) {
-            const QImage before = s.shown_image().copy();
+            const QImage before = as_qimage(s.shown_image()).copy();
             draw_strip(s, ball.px, ball.py);
-            EXPECT_TRUE(same_pixels(s.shown_image(), drawn_whole(size, ball, strip_half, ratio)))
+            EXPECT_TRUE(same_pixels(as_qimage(s.shown_image()), drawn_whole(size, ball, strip_half, ratio)))
                 << where(size, ball, ratio);
-            EXPECT_TRUE(same_pixels(s.image(), drawn_whole(size, ball)))
+            EXPECT_TRUE(same_pixels(as_qimage(s.image()), drawn_whole(size, ball)))
                 << "logical, " << where(size, ball, ratio);
-            const QRect changed = changed_pixels(before, s.shown_image());
-            const QRectF repainted = s.shown_pixels(s.take_dirty());
+            const QRect changed = changed_pixels(before, as_qimage(s.shown_image()));
+            const QRectF repainted = as_qrectf(s.shown_pixels(s.take_dirty()));
             EXPECT_TRUE(changed.isEmpty() || repainted.contains(QRectF(changed)))
                 << where(size, ball, ratio);
         }
         // A ball that moves a little still costs the view little of the strip.
         draw_strip(s, 0, 0);
-        s.take_dirty();
+        as_qrect(s.take_dirty());
         draw_strip(s, 3, 0);
-        const QRect dirty = s.take_dirty();
+        const QRect dirty = as_qrect(s.take_dirty());
         EXPECT_LE(dirty.width(), 40 + 3 + 4) << "at ratio " << ratio;
         EXPECT_LE(dirty.height(), 40 + 4) << "at ratio " << ratio;
     }

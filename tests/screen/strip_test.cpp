@@ -10,7 +10,7 @@ protected:
     // The columns (pixels) that hold red, in the strip's image.
     std::vector<int> red_columns() {
         std::vector<int> columns;
-        const QImage& image = strip().image();
+        const QImage& image = as_qimage(strip().image());
         for (int x = 0; x < image.width(); ++x)
             for (int y = 0; y < image.height(); ++y)
                 if (image.pixelColor(x, y) == red) {
@@ -24,8 +24,8 @@ protected:
 TEST_F(Strip, IsOneUnitAPixelAt96Dpi) {
     if (form->logicalDpiX() != 96)
         GTEST_SKIP() << "the screen has " << form->logicalDpiX() << " dpi";
-    EXPECT_EQ(strip().image().size(), QSize(744, 144));
-    EXPECT_EQ(graph().image().size(), QSize(745, 201));
+    EXPECT_EQ(as_qimage(strip().image()).size(), QSize(744, 144));
+    EXPECT_EQ(as_qimage(graph().image()).size(), QSize(745, 201));
     EXPECT_EQ(strip_half, 372);
 }
 
@@ -52,8 +52,8 @@ TEST_F(Strip, ShowsTheTubeTrackAndBallAtTheStartPosition) {
     // The track is the row through y = 0.
     const int track_row = pixel_at(s, 0, 0).y();
     for (double x : {-371.5, -200.0, 0.0, 300.0})
-        EXPECT_EQ(s.image().pixelColor(pixel_at(s, x, 0).x(), track_row), black) << "at " << x;
-    EXPECT_EQ(s.image().pixelColor(pixel_at(s, 0, 0).x(), track_row - 1), white);
+        EXPECT_EQ(as_qimage(s.image()).pixelColor(pixel_at(s, x, 0).x(), track_row), black) << "at " << x;
+    EXPECT_EQ(as_qimage(s.image()).pixelColor(pixel_at(s, 0, 0).x(), track_row - 1), white);
 
     // The start position x = xo is the right edge: half a ball, cut by it.
     EXPECT_EQ(colour_at(s, 371.5, 0.5), red);
@@ -62,9 +62,9 @@ TEST_F(Strip, ShowsTheTubeTrackAndBallAtTheStartPosition) {
     EXPECT_EQ(colour_at(s, 371.5, 25.5), QColor(180, 180, 255)) << "above the ball";
     const std::vector<int> columns = red_columns();
     ASSERT_FALSE(columns.empty());
-    EXPECT_EQ(columns.back(), s.image().width() - 1);
+    EXPECT_EQ(columns.back(), as_qimage(s.image()).width() - 1);
     EXPECT_GE(columns.front(), pixel_at(s, 372 - 21, 0).x()) << "no red left of the ball";
-    const int area = count_colour(s.image(), red);
+    const int area = count_colour(as_qimage(s.image()), red);
     EXPECT_NEAR(area, 3.14159 * 20 * 20 / 2, 80) << "half a disc of radius 20";
 }
 
@@ -77,13 +77,13 @@ TEST_F(Strip, NegativeDisplacementPutsTheBallLeftOfCentre) {
     const std::vector<int> columns = red_columns();
     ASSERT_FALSE(columns.empty());
     const double centre = (columns.front() + columns.back() + 1) / 2.0;
-    EXPECT_NEAR(centre, strip().scale().to_pixel(expected, 0).x(), 1);
+    EXPECT_NEAR(centre, strip().scale().to_pixel(expected, 0).x, 1);
     EXPECT_EQ(colour_at(strip(), expected, 0), red);
-    EXPECT_EQ(strip().image(), strip_with_ball_at(expected));
+    EXPECT_EQ(as_qimage(strip().image()), strip_with_ball_at(expected));
 }
 
 TEST_F(Strip, ShowsNothingButItsBackgroundBeforeTheFirstReset) {
-    const QImage& image = strip().image();
+    const QImage& image = as_qimage(strip().image());
     const QColor background = form->palette().color(QPalette::Button);
     EXPECT_EQ(count_colour(image, background), image.width() * image.height());
 }
@@ -94,7 +94,7 @@ TEST_F(Strip, IsRedrawnFromScratchEachStep) {
     const double position = position_after(start_texts, 1201);
 
     run_for(1200); // STOP is seen in the next iteration, after one more step
-    EXPECT_EQ(strip().image(), strip_with_ball_at(position));
+    EXPECT_EQ(as_qimage(strip().image()), strip_with_ball_at(position));
     EXPECT_LT(position, 200) << "the ball has travelled";
 }
 

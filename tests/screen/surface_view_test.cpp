@@ -35,8 +35,8 @@ TEST_F(SurfaceViews, ShowTheNewestDrawingOfTheirImagesAfterAStop) {
     run_for(800);
     // The newest drawings, read from copies: reading a view's own surface
     // would run its pending redraw, which the view's frame has to run.
-    const QImage newest_strip = Surface(strip_view->surface()).image();
-    const QImage newest_graph = Surface(graph_view->surface()).image();
+    const QImage newest_strip = as_qimage(Surface(strip_view->surface()).image());
+    const QImage newest_graph = as_qimage(Surface(graph_view->surface()).image());
     // The next display frame shows them; a loaded machine may paint it late,
     // so the wait is for the screen, with a generous bound.
     EXPECT_TRUE(QTest::qWaitFor(
@@ -46,8 +46,8 @@ TEST_F(SurfaceViews, ShowTheNewestDrawingOfTheirImagesAfterAStop) {
         10000))
         << "not on the screen within 10 s";
     for (SurfaceView* view : {strip_view, graph_view}) {
-        EXPECT_EQ(view->size(), view->surface().image().size());
-        EXPECT_EQ(on_screen(view), view->surface().image()) << view->objectName().toStdString();
+        EXPECT_EQ(view->size(), as_qimage(view->surface().image()).size());
+        EXPECT_EQ(on_screen(view), as_qimage(view->surface().image())) << view->objectName().toStdString();
     }
     EXPECT_GT(count_colour(on_screen(graph_view), red), 0);
 }

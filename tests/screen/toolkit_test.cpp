@@ -33,17 +33,17 @@ TEST(Caption, CarriageReturnStartsANewLine) {
 
 TEST(UserScale, GraphCoordinatesMapCentreAndCorners) {
     const QSize size(745, 201);
-    const UserScale graph(size, 0, 500, 20, -500);
-    EXPECT_EQ(graph.to_pixel(10, 0), QPointF(372.5, 100.5)); // the centre
-    EXPECT_EQ(graph.to_pixel(0, 500), QPointF(0, 0));        // top left
-    EXPECT_EQ(graph.to_pixel(20, -500), QPointF(745, 201));  // bottom right
+    const UserScale graph(size.width(), size.height(), 0, 500, 20, -500);
+    EXPECT_EQ(as_qpointf(graph.to_pixel(10, 0)), QPointF(372.5, 100.5)); // the centre
+    EXPECT_EQ(as_qpointf(graph.to_pixel(0, 500)), QPointF(0, 0));        // top left
+    EXPECT_EQ(as_qpointf(graph.to_pixel(20, -500)), QPointF(745, 201));  // bottom right
     EXPECT_DOUBLE_EQ(graph.x_length(20), 745);
 
     // The strip's units: y upward, one unit a pixel.
-    const UserScale strip(QSize(744, 144), -372, 72, 372, -72);
-    EXPECT_EQ(strip.to_pixel(0, 0), QPointF(372, 72));
-    EXPECT_EQ(strip.to_pixel(-372, 72), QPointF(0, 0));
-    EXPECT_EQ(strip.to_pixel(10, 11), QPointF(382, 61));
+    const UserScale strip(744, 144, -372, 72, 372, -72);
+    EXPECT_EQ(as_qpointf(strip.to_pixel(0, 0)), QPointF(372, 72));
+    EXPECT_EQ(as_qpointf(strip.to_pixel(-372, 72)), QPointF(0, 0));
+    EXPECT_EQ(as_qpointf(strip.to_pixel(10, 11)), QPointF(382, 61));
 }
 
 // Whatever falls outside the surface is clipped without a trace.
@@ -53,29 +53,29 @@ TEST(Surface, DrawingOutsideLeavesTheImageUnchanged) {
         std::function<void(Surface&)> draw;
     };
     const Case cases[] = {
-        {"point at the right edge", [](Surface& s) { s.point(20, 0, Qt::red); }},
-        {"point past the right edge", [](Surface& s) { s.point(20.5, 0, Qt::red); }},
-        {"point above the top", [](Surface& s) { s.point(10, 600, Qt::red); }},
-        {"point far out", [](Surface& s) { s.point(1e300, -1e300, Qt::red); }},
-        {"marker past the span", [](Surface& s) { s.line(21, -500, 21, 500, Qt::gray); }},
-        {"box past the right edge", [](Surface& s) { s.box(25, -100, 30, 100, Qt::red); }},
-        {"circle past the right edge", [](Surface& s) { s.circle(30, 0, 5, Qt::black); }},
+        {"point at the right edge", [](Surface& s) { s.point(20, 0, as_colour(Qt::red)); }},
+        {"point past the right edge", [](Surface& s) { s.point(20.5, 0, as_colour(Qt::red)); }},
+        {"point above the top", [](Surface& s) { s.point(10, 600, as_colour(Qt::red)); }},
+        {"point far out", [](Surface& s) { s.point(1e300, -1e300, as_colour(Qt::red)); }},
+        {"marker past the span", [](Surface& s) { s.line(21, -500, 21, 500, as_colour(Qt::gray)); }},
+        {"box past the right edge", [](Surface& s) { s.box(25, -100, 30, 100, as_colour(Qt::red)); }},
+        {"circle past the right edge", [](Surface& s) { s.circle(30, 0, 5, as_colour(Qt::black)); }},
     };
     for (const Case& c : cases) {
-        Surface s(QSize(745, 201), Qt::white);
+        Surface s(PixelSize{745, 201}, colours::white);
         s.set_scale(0, 500, 20, -500);
-        const QImage before = s.image();
+        const QImage before = as_qimage(s.image());
         c.draw(s);
-        EXPECT_EQ(s.image(), before) << c.what;
+        EXPECT_EQ(as_qimage(s.image()), before) << c.what;
     }
 }
 
 TEST(Surface, PointJustInsideTheRightEdgeIsDrawn) {
-    Surface s(QSize(745, 201), Qt::white);
+    Surface s(PixelSize{745, 201}, colours::white);
     s.set_scale(0, 500, 20, -500);
-    s.point(19.99, 0, Qt::red);
-    EXPECT_EQ(s.image().pixelColor(744, 100), red);
-    EXPECT_EQ(count_colour(s.image(), red), 1);
+    s.point(19.99, 0, as_colour(Qt::red));
+    EXPECT_EQ(as_qimage(s.image()).pixelColor(744, 100), red);
+    EXPECT_EQ(count_colour(as_qimage(s.image()), red), 1);
 }
 
 } // namespace

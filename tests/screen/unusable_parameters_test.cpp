@@ -49,7 +49,7 @@ TEST_F(UnusableParameters, RefusedOnResetOrRunChangeNothing) {
             click(stop_button); // every button back on
             told.clear();
             const OscillatorState before = form->state();
-            const QImage strip_before = strip().image(), graph_before = graph().image();
+            const QImage strip_before = as_qimage(strip().image()), graph_before = as_qimage(graph().image());
             const QString time_before = time_value->text();
             set_fields(c.texts);
             int iterations = 0;
@@ -64,8 +64,8 @@ TEST_F(UnusableParameters, RefusedOnResetOrRunChangeNothing) {
             ASSERT_EQ(told.size(), 1) << what;
             EXPECT_TRUE(told[0].contains(c.field)) << what << ": " << told[0].toStdString();
             EXPECT_EQ(fields(form->state()), fields(before)) << what;
-            EXPECT_EQ(strip().image(), strip_before) << what;
-            EXPECT_EQ(graph().image(), graph_before) << what;
+            EXPECT_EQ(as_qimage(strip().image()), strip_before) << what;
+            EXPECT_EQ(as_qimage(graph().image()), graph_before) << what;
             EXPECT_EQ(time_value->text(), time_before) << what;
             EXPECT_EQ(iterations, 0) << what << ": no run";
             EXPECT_FALSE(form->runs().running());
@@ -121,20 +121,20 @@ TEST_F(UnusableParameters, RefusedRunDuringARunLetsTheRunGoOn) {
     EXPECT_EQ(last_iteration, stop_after);
     EXPECT_EQ(form->state().mass, loaded_state.mass);
     EXPECT_EQ(time_value->text(), QString("t [s]  0.6"));
-    EXPECT_EQ(strip().image(), strip_with_ball_at(position_after(start_texts, stop_after + 1)));
+    EXPECT_EQ(as_qimage(strip().image()), strip_with_ball_at(position_after(start_texts, stop_after + 1)));
 }
 
 TEST_F(UnusableParameters, AMassAtRestStaysAtTheCentreWithFlatTraces) {
     set_fields({"5", "3", "0", "0"});
     run_for(400);
     EXPECT_TRUE(told.isEmpty()) << told.join(" | ").toStdString();
-    EXPECT_EQ(strip().image(), strip_with_ball_at(0));
+    EXPECT_EQ(as_qimage(strip().image()), strip_with_ball_at(0));
     EXPECT_EQ(x_value->text(), QString("0.0"));
     EXPECT_EQ(v_value->text(), QString("0.0"));
     EXPECT_EQ(accel_value->text(), QString("0.0"));
 
     // The traces lie on the axis; off it there is nothing but white and markers.
-    const QImage& g = graph().image();
+    const QImage& g = as_qimage(graph().image());
     const int axis_row = pixel_at(graph(), 0, 0).y();
     int on_axis = 0;
     for (int y = 0; y < g.height(); ++y)

@@ -74,15 +74,15 @@ TEST_F(ValueLabels, CaptionsLoseTheirEqualsSignOnRun) {
 TEST_F(ValueLabels, ResetClearsThemShowsTheStartAndBlanksTheGraph) {
     run_for(700);
     ASSERT_FALSE(x_value->text().isEmpty());
-    ASSERT_GT(count_colour(graph().image(), red), 0);
+    ASSERT_GT(count_colour(as_qimage(graph().image()), red), 0);
 
     click(reset_button);
     const Shown s = shown();
     EXPECT_TRUE(s.x.isEmpty() && s.v.isEmpty() && s.accel.isEmpty() && s.t.isEmpty())
         << s.x.toStdString() << " " << s.v.toStdString() << " " << s.accel.toStdString() << " "
         << s.t.toStdString();
-    EXPECT_EQ(strip().image(), strip_with_ball_at(372)) << "the ball back at its start";
-    const QImage& g = graph().image();
+    EXPECT_EQ(as_qimage(strip().image()), strip_with_ball_at(372)) << "the ball back at its start";
+    const QImage& g = as_qimage(graph().image());
     EXPECT_EQ(count_colour(g, white), g.width() * g.height()) << "no axis, no traces";
 }
 

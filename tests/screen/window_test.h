@@ -3,6 +3,7 @@
 // as fast as they can and whose messages are collected instead of shown, its
 // controls found by their names, and the few helpers that read its drawing
 // surfaces in user units.
+#include "image_view.h"
 #include "model_fixtures.h"
 
 #include "model/oscillator.h"
@@ -53,11 +54,11 @@ const QColor grey(100, 100, 100);
 
 // The pixel that holds the point (x, y) of a surface's user units.
 inline QPoint pixel_at(const Surface& s, double x, double y) {
-    const QPointF p = s.scale().to_pixel(x, y);
+    const QPointF p = as_qpointf(s.scale().to_pixel(x, y));
     return {int(std::floor(p.x())), int(std::floor(p.y()))};
 }
 inline QColor colour_at(const Surface& s, double x, double y) {
-    return s.image().pixelColor(pixel_at(s, x, y));
+    return as_qimage(s.image()).pixelColor(pixel_at(s, x, y));
 }
 inline int count_colour(const QImage& image, const QColor& colour) {
     int n = 0;
@@ -137,10 +138,11 @@ protected:
     // The strip as the window draws it with the ball at px (strip units), on a
     // surface of its own.
     QImage strip_with_ball_at(double px) {
-        Surface s(strip().image().size(), form->palette().color(QPalette::Button));
+        Surface s(pixel_size(size_of(strip().image())),
+                  as_colour(form->palette().color(QPalette::Button)));
         set_strip_scale(s);
         draw_strip(s, px, 0);
-        return s.image();
+        return as_qimage(s.image());
     }
 
     std::unique_ptr<MainWindow> form;
