@@ -9,15 +9,16 @@ packages=(
   cmake ninja-build g++ pkg-config
   clang-14 libclang-rt-14-dev
   qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev libfmt-dev
-  zlib1g-dev # the PNG writer's deflate and CRC; a Windows build takes libz-mingw-w64-dev
+  zlib1g-dev # the PNG writer's deflate and CRC
   xvfb xauth xdotool x11-utils x11-apps imagemagick
   qt6-wayland weston # the window on Wayland natively; a headless compositor for its test
   fonts-urw-base35 fonts-liberation2 fontconfig
   python3 locales
   librsvg2-bin desktop-file-utils appstream groff-base dpkg-dev file
   # The Windows build (the mingw preset) and its tests: the cross compiler with
-  # std::thread, Wine to run them, GoogleTest's sources to build for Windows.
-  g++-mingw-w64-x86-64-posix wine wine64 googletest
+  # std::thread, zlib for it, Wine to run them, GoogleTest's sources to build
+  # for Windows (fmt's headers come from libfmt-dev above).
+  g++-mingw-w64-x86-64-posix libz-mingw-w64-dev wine wine64 googletest
 )
 
 missing=()

@@ -73,6 +73,10 @@ TEST(RoundedNumber, AsPrintfForAnyDouble) {
         const int digits = int(engine() % 17) + 1;
         char expected[64];
         std::snprintf(expected, sizeof expected, "%.*g", digits, value);
+        // A NaN's sign is written as glibc's printf writes it, on every
+        // system: Windows' printf leaves it out.
+        if (std::isnan(value))
+            std::snprintf(expected, sizeof expected, "%s", std::signbit(value) ? "-nan" : "nan");
         const std::string actual = written(value, digits);
         if (actual != expected) {
             ++failures;

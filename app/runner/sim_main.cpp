@@ -1,4 +1,4 @@
-#include "app/sim_platform.h"
+#include "app/runner/sim_platform.h"
 #include "sim/sim_command.h"
 
 #include <cstdio>
