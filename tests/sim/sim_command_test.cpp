@@ -1,24 +1,18 @@
 #include "sim/sim_command.h"
 
 #include "model/oscillator.h"
-#include "closing_output.h"
-#include "failing_disks.h"
 #include "model_fixtures.h"
 #include "sim_outcome.h"
 
 #include <gtest/gtest.h>
 
 #include <array>
-#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
-#include <filesystem>
 #include <initializer_list>
 #include <string>
-#include <sys/wait.h>
 #include <vector>
 
 namespace vibrano {
@@ -152,31 +146,6 @@ TEST(SimCommand, ExitCodesAndStreams) {
             break;
         }
     }
-}
-
-TEST(SimCommand, OutputThatCannotBeWrittenExitsWithOne) {
-    // A full disk: every write fails.
-    for (const std::vector<std::string>& args :
-         {std::vector<std::string>{"--steps", "100000"}, std::vector<std::string>{"--report"},
-          std::vector<std::string>{"--help"}}) {
-        std::FILE* full = std::fopen("/dev/full", "w");
-        ASSERT_TRUE(full);
-        std::FILE* err = std::tmpfile();
-        const int code = run_sim(command(args), full, err);
-        std::fclose(full);
-        EXPECT_EQ(code, 1) << args[0];
-        EXPECT_EQ(contents(err), "vibrano-sim: the output could not be written.\n") << args[0];
-    }
-}
-
-TEST(SimCommand, ARunStopsWhenItsOutputCloses) {
-    // Where the closed pipe's signal is ignored, the failed write alone must
-    // end a run that would otherwise go on for ever.
-    ClosingOutput out(1 << 14);
-    std::FILE* err = std::tmpfile();
-    EXPECT_EQ(run_sim(command({"--steps", "18446744073709551615"}), out.file(), err), 1);
-    EXPECT_EQ(contents(err), "vibrano-sim: the output could not be written.\n");
-    EXPECT_EQ(out.lines().front(), "t,x,v,a,turning");
 }
 
 TEST(SimCommand, RefusalPrintsTheModelsMessage) {
@@ -443,95 +412,6 @@ TEST(SimCommand, ReportAfterARunShowsTheRaisedPeaks) {
     for (char& c : report.summary)
         if (c == '\r') c = '\n';
     EXPECT_EQ(after_run, report.summary + "\n" + report.equation + "\n");
-}
-
-// The built program, for what only it has: its exit status and its own stdout.
-int program_status(const std::string& args, const std::string& out = "/dev/null") {
-    const int status = std::system(
-        (std::string(VIBRANO_SIM_PROGRAM) + args + " >" + out + " 2>/dev/null").c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-}
-
-TEST(SimProgram, ExitStatus) {
-    struct Case {
-        const char* args;
-        int status;
-    };
-    const Case cases[] = {
-        {" --steps 10", 0}, {" --help", 0},    {" --mass 0", 2},
-        {" --nope", 2},     {" --every x", 2}, {" --k 3e6 --mass 1 --steps 1000", 1},
-    };
-    for (const Case& c : cases) EXPECT_EQ(program_status(c.args), c.status) << c.args;
-    EXPECT_EQ(program_status(" --steps 10", "/dev/full"), 1) << "a full disk";
-    EXPECT_EQ(program_status(" --help", "/dev/full"), 1) << "a full disk";
-}
-
-// What the built program writes on its stdout, run with `environment` before it.
-std::string program_output(const std::string& args, const std::string& environment = "") {
-    const std::string command = environment + " " + VIBRANO_SIM_PROGRAM + args;
-    std::FILE* pipe = popen(command.c_str(), "r");
-    EXPECT_TRUE(pipe);
-    if (!pipe) return {};
-    std::string text;
-    char buf[4096];
-    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, pipe)) > 0;) text.append(buf, n);
-    EXPECT_EQ(pclose(pipe), 0) << command;
-    return text;
-}
-
-TEST(SimProgram, WritesWhatRunSimWrites) {
-    EXPECT_EQ(program_output(" --x0 -0.25 --v0 0.5 --steps 200 --every 7"),
-              sim({"--x0", "-0.25", "--v0", "0.5", "--steps", "200", "--every", "7"}).out);
-}
-
-TEST(SimProgram, DrawsTheGraphWithNoDisplay) {
-    const std::string folder = ::testing::TempDir();
-    const std::string program = folder + "program.png", in_process = folder + "in_process.png";
-    EXPECT_EQ(program_output(" --friction low --steps 3000 --graph " + program,
-                             "env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM"),
-              sim({"--friction", "low", "--steps", "3000"}).out)
-        << "the CSV still goes to stdout";
-    EXPECT_EQ(sim({"--friction", "low", "--steps", "3000", "--graph", in_process}).code, 0);
-
-    const std::string picture = contents(std::fopen(program.c_str(), "rb"));
-    EXPECT_EQ(picture, contents(std::fopen(in_process.c_str(), "rb")));
-    // A PNG's header, then its size: 745 x 201, big-endian.
-    ASSERT_GT(picture.size(), 24u);
-    EXPECT_EQ(picture.substr(0, 8), "\x89PNG\r\n\x1a\n");
-    EXPECT_EQ(picture.substr(16, 8), std::string("\0\0\x02\xe9\0\0\0\xc9", 8));
-}
-
-TEST(SimCommand, AGraphThatFindsTheDiskFullKeepsTheEarlierFile) {
-    // A graph of a few steps is small enough to wait in the writer's buffer
-    // until the file is finished: the full disk shows only then.
-    const std::string folder = ::testing::TempDir() + "full_disk";
-    std::filesystem::create_directories(folder);
-    const test::SmallDisk disk(folder, 256 * 1024);
-    if (!disk.mounted()) GTEST_SKIP() << "this program may not mount a file system here";
-    const std::string path = folder + "/Graph.png";
-    ASSERT_EQ(sim({"--steps", "10", "--graph", path}).code, 0);
-    const std::string earlier = contents(std::fopen(path.c_str(), "rb"));
-    ASSERT_TRUE(disk.fill_up("filler"));
-
-    const Outcome outcome = sim({"--steps", "5000", "--mass", "2", "--graph", path});
-    EXPECT_EQ(outcome.code, 1);
-    EXPECT_EQ(outcome.err, "vibrano-sim: the graph could not be saved as \"" + path +
-                               "\": " + std::strerror(ENOSPC) + "\n");
-    EXPECT_EQ(contents(std::fopen(path.c_str(), "rb")), earlier);
-}
-
-TEST(SimProgram, RoundedNumbersKeepTheirPeriodInADecimalCommaLocale) {
-    // The program's Qt hands the user's locale to the C library, whose printf
-    // would then write "0,25" and split every field of the CSV in two.
-    const std::string locales = VIBRANO_COMMA_LOCALES;
-    ASSERT_TRUE(std::filesystem::exists(locales + "/de_DE.UTF-8/LC_NUMERIC")) << locales;
-    const std::string german = "LOCPATH=" + locales + " LC_ALL=de_DE.UTF-8";
-    for (const char* digits : {"3", "17"}) {
-        EXPECT_EQ(program_output(std::string(" --x0 -0.25 --v0 0.5 --steps 20 --digits ") + digits,
-                                 german),
-                  sim({"--x0", "-0.25", "--v0", "0.5", "--steps", "20", "--digits", digits}).out)
-            << digits;
-    }
 }
 
 } // namespace

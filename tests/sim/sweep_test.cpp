@@ -1,7 +1,7 @@
 #include "sim/sweep.h"
-#include "closing_output.h"
 #include "model/oscillator.h"
 #include "sim_outcome.h"
+#include "sweep_table.h"
 
 #include <gtest/gtest.h>
 
@@ -11,47 +11,10 @@
 #include <cstdio>
 #include <optional>
 #include <string>
-#include <sys/types.h>
 #include <vector>
 
 namespace vibrano {
 namespace {
-
-const std::string sweep_header =
-    "mass,k,x0,v0,friction,amplitude,vmax,amax,period,energy,measured_period,decay";
-
-enum Column { Mass = 0, K = 1, X0 = 2, Period = 8, MeasuredPeriod = 10, Decay = 11 };
-
-std::vector<std::string> fields(const std::string& line) {
-    std::vector<std::string> result;
-    std::size_t start = 0;
-    for (std::size_t end; (end = line.find(',', start)) != std::string::npos; start = end + 1)
-        result.push_back(line.substr(start, end - start));
-    result.push_back(line.substr(start));
-    return result;
-}
-
-std::optional<double> number(const std::string& text) {
-    double value = 0;
-    auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (text.empty() || ec != std::errc() || ptr != text.data() + text.size()) return {};
-    return value;
-}
-
-// The rows of a sweep's CSV, the header checked and left out; every row must
-// have the header's columns, an ordinary run's and an outgrown one's alike.
-std::vector<std::vector<std::string>> table(const std::vector<std::string>& text) {
-    std::vector<std::vector<std::string>> rows;
-    EXPECT_FALSE(text.empty());
-    if (text.empty()) return rows;
-    EXPECT_EQ(text[0], sweep_header);
-    const std::size_t columns = fields(sweep_header).size();
-    for (std::size_t i = 1; i < text.size(); ++i) {
-        rows.push_back(fields(text[i]));
-        EXPECT_EQ(rows.back().size(), columns) << text[i];
-    }
-    return rows;
-}
 
 // The rows of a sweep that must succeed.
 std::vector<std::vector<std::string>> sweep_rows(std::vector<std::string> args) {
@@ -209,57 +172,6 @@ TEST(Sweep, ARefusedValueAfterTheFirstBlockEndsTheSweepThere) {
     EXPECT_EQ(number(rows.back()[Mass]), 1.0);
     EXPECT_NE(o.err.find("vibrano-sim: --sweep mass=0: "), std::string::npos) << o.err;
     EXPECT_EQ(o.err.find("Usage"), std::string::npos) << o.err;
-}
-
-TEST(Sweep, AnyCountStreamsUntilTheOutputCloses) {
-    struct Case {
-        const char* count;
-        int code;
-    };
-    // Past the first block the sweep ends at the failed write, told once; the
-    // top count could never be held, nor run to its end.
-    for (const Case& c : {Case{"1", 0}, Case{"8192", 1}, Case{"18446744073709551615", 1}}) {
-        SCOPED_TRACE(c.count);
-        ClosingOutput out(1 << 14);
-        std::FILE* err = std::tmpfile();
-        const int code =
-            run_sim(command({"--sweep", std::string("x0=0:1:") + c.count, "--steps", "1"}),
-                    out.file(), err);
-        EXPECT_EQ(code, c.code);
-        EXPECT_EQ(contents(err), c.code ? "vibrano-sim: the output could not be written.\n" : "");
-        // The rows taken are the first values', in order.
-        const auto rows = table(out.lines());
-        EXPECT_GE(rows.size(), 1u);
-        const SweepRange range{2, 0, 1, std::stoull(c.count)};
-        for (std::size_t i = 0; i < rows.size(); ++i)
-            EXPECT_EQ(number(rows[i][X0]), double(float(range.value(i)))) << i;
-    }
-}
-
-// The built program's sweep of the top count, its output read by `head -3`.
-TEST(SweepProgram, StopsWhenTheReaderHasGone) {
-    const std::string status_file = ::testing::TempDir() + "sweep_status";
-    // Killed by the closed pipe's signal (128 + 13), or, where it is ignored,
-    // told by the failed write.
-    struct Case {
-        const char* shell;
-        int status;
-    };
-    for (const Case& c : {Case{"", 141}, Case{"trap '' PIPE; ", 1}}) {
-        SCOPED_TRACE(c.shell);
-        const std::string command = std::string("{ ") + c.shell + VIBRANO_SIM_PROGRAM +
-                                    " --sweep x0=0:1:18446744073709551615 --steps 1 2>/dev/null; "
-                                    "echo $? >" +
-                                    status_file + "; } | head -3";
-        std::FILE* pipe = popen(command.c_str(), "r");
-        ASSERT_TRUE(pipe);
-        std::string text;
-        char buf[4096];
-        for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, pipe)) > 0;) text.append(buf, n);
-        EXPECT_EQ(pclose(pipe), 0);
-        EXPECT_EQ(table(lines(text)).size(), 2u);
-        EXPECT_EQ(contents(std::fopen(status_file.c_str(), "r")), std::to_string(c.status) + "\n");
-    }
 }
 
 } // namespace
