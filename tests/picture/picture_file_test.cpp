@@ -12,8 +12,8 @@
 namespace vibrano::test {
 namespace {
 
-Image noise(int width, int height, unsigned seed) {
-    std::mt19937 random(seed);
+Image noise(int width, int height, unsigned pattern) {
+    std::mt19937 random(pattern);
     std::uniform_int_distribution<std::uint32_t> any;
     Image image(width, height, colours::white);
     for (int y = 0; y < height; ++y)
@@ -38,19 +38,19 @@ QByteArray bytes_of(const std::string& s) { return QByteArray(s.data(), qsizetyp
 const int widths[] = {1, 2, 3, 4, 5, 745, 1490};
 
 TEST(BmpFile, IsWhatQtWroteByteForByte) {
-    unsigned seed = 0;
+    unsigned pattern = 0;
     for (const int width : widths)
         for (const Resolution resolution : {Resolution{96, 96}, Resolution{120, 144}, Resolution{100, 100}}) {
-            const Image image = noise(width, 7, ++seed);
+            const Image image = noise(width, 7, ++pattern);
             EXPECT_EQ(bytes_of(bmp_file(image, resolution)), written_by_qt(image, resolution, "BMP"))
                 << width << " pixels wide at " << resolution.x_dpi << " x " << resolution.y_dpi << " dpi";
         }
 }
 
 TEST(PngFile, ReadsBackAsItsPixelsWithItsResolution) {
-    unsigned seed = 10;
+    unsigned pattern = 10;
     for (const int width : widths) {
-        const Image image = noise(width, 5, ++seed);
+        const Image image = noise(width, 5, ++pattern);
         const std::optional<std::string> png = png_file(image, {120, 96});
         ASSERT_TRUE(png);
         QImage read;
