@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstdint>
+#include <numbers>
 #include <vector>
 
 namespace vibrano {
@@ -115,6 +116,25 @@ TEST(SinusoidFit, FindsAKnownCurveInNoiseWithErrorsThatScaleWithIt) {
         EXPECT_NEAR(p.value, truths[i], 4 * p.error) << i;
         EXPECT_NEAR(((*fb).*parameters[i]).error / p.error, 4, 0.2) << i;
     }
+}
+
+// -A cos(θ) is A cos(θ + π) and cos(-θ) is cos(θ): a fit that lands on a
+// negative amplitude or frequency is told as the one with both positive and
+// the phase in (-π, π].
+TEST(SinusoidFit, TellsTheAmplitudeAndFrequencyPositive) {
+    const Sinusoid truth{0.8, 0.15, 2.2, 0.4};
+    Samples s;
+    for (int i = 0; i <= 500; ++i) {
+        const double t = i * 0.01;
+        s.t.push_back(t);
+        s.x.push_back(truth.amplitude * std::exp(-truth.decay * t) *
+                      std::cos(truth.omega * t + truth.phase));
+    }
+    const auto fit = fit_damped_sinusoid(s.t, s.x, {-0.8, 0.15, -2.2, 0.4 + std::numbers::pi});
+    ASSERT_TRUE(fit);
+    EXPECT_NEAR(fit->amplitude.value, 0.8, 1e-9);
+    EXPECT_NEAR(fit->omega.value, 2.2, 1e-9);
+    EXPECT_NEAR(fit->phase.value, 0.4, 1e-9);
 }
 
 TEST(SinusoidFit, NoFitWithoutFiveSamplesOrWithoutMotion) {
