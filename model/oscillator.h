@@ -1,7 +1,9 @@
 #pragma once
 // The oscillator model in one include: state, number text, parameters and
 // derived quantities, the notices of a load, quotes of typed text, the step,
-// the run arithmetic and the report texts.
+// the run arithmetic, the report texts, the damping numbers and the fits.
+#include "model/damping.h"
+#include "model/fit.h"
 #include "model/friction.h"
 #include "model/number_text.h"
 #include "model/parameter_notice.h"

@@ -9,6 +9,7 @@ packages=(
   cmake ninja-build g++ pkg-config
   clang-14 libclang-rt-14-dev
   qt6-base-dev libgtest-dev libgmock-dev libbenchmark-dev libfmt-dev
+  libeigen3-dev # the fits' least squares (header-only; the Windows build uses it too)
   zlib1g-dev # the PNG writer's deflate and CRC
   xvfb xauth xdotool x11-utils x11-apps imagemagick
   qt6-wayland weston # the window on Wayland natively; a headless compositor for its test

@@ -8,6 +8,7 @@
 #include "csv/csv_writer.h"
 #include "sim/output_written.h"
 #include "csv/rounded_number.h"
+#include "sim/fit_report.h"
 #include "sim/run_graph.h"
 #include "sim/run_length.h"
 #include "sim/sweep.h"
@@ -19,6 +20,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
 
 namespace vibrano {
 namespace {
@@ -32,6 +34,7 @@ struct SimOptions {
     bool report = false;
     std::string graph;               // where the graph's picture goes; empty: nowhere
     std::optional<SweepRange> sweep; // none: a single run
+    bool fit = false;                // the fit instead of the rows
 };
 
 std::optional<std::uint64_t> count(const std::string& text, std::uint64_t least) {
@@ -46,7 +49,7 @@ const char synopsis[] =
     "Usage: vibrano-sim [--mass TEXT] [--k TEXT] [--x0 TEXT] [--v0 TEXT]\n"
     "                   [--friction none|low|moderate|high] [--steps N] [--every N]\n"
     "                   [--digits N] [--report] [--graph FILE]\n"
-    "                   [--sweep NAME=FROM:TO:COUNT]\n"
+    "                   [--sweep NAME=FROM:TO:COUNT] [--fit]\n"
     "\n"
     "Runs the mass on a spring without a window, exactly as the window's RUN does,\n"
     "and prints it as CSV: the header t,x,v,a,turning (s, m, m/s, m/s^2, 0 or 1),\n"
@@ -72,7 +75,14 @@ const char run_length_usage[] =
     "                18446744073709551615), and print one CSV row per run:\n"
     "                mass,k,x0,v0,friction,amplitude,vmax,amax,period,energy,\n"
     "                measured_period (s between turning points), decay (last peak\n"
-    "                of x over the first); no --report, --every or --graph with it\n";
+    "                of x over the first); no --report, --every or --graph with it\n"
+    "  --fit         print, instead of the CSV, the damping numbers of the theory\n"
+    "                and the fit of x(t) = A e^(-gt) cos(wt + phi) to the run's\n"
+    "                samples, with standard errors (runs of at most 2000000\n"
+    "                iterations); with --sweep mass=... or k=... (COUNT 3 or\n"
+    "                more), the fit of the measured period's square against m or\n"
+    "                1/k and the k or m its slope implies, instead of the rows;\n"
+    "                no --report, --every, --digits or --graph with it\n";
 
 // The usage text, with the lines of the options both programs take.
 std::string usage() {
@@ -87,7 +97,8 @@ std::string parse(const std::vector<std::string>& arguments, CommandLine& parser
                               digits = parser.add({"digits"}, true),
                               report = parser.add({"report"}, false),
                               graph = parser.add({"graph"}, true),
-                              sweep = parser.add({"sweep"}, true);
+                              sweep = parser.add({"sweep"}, true),
+                              fit = parser.add({"fit"}, false);
 
     if (std::string problem = parse_strictly(parser, arguments); !problem.empty()) return problem;
     if (shared.asks_help(parser) || shared.asks_version(parser)) return {};
@@ -130,6 +141,17 @@ std::string parse(const std::vector<std::string>& arguments, CommandLine& parser
         if (std::string problem = read_sweep(parser.value(sweep), *options.sweep); !problem.empty())
             return problem;
     }
+    options.fit = parser.is_set(fit);
+    if (options.fit) {
+        if (options.report || parser.is_set(every) || parser.is_set(digits) || parser.is_set(graph))
+            return "--fit prints its own text: it takes no --report, --every, --digits or --graph";
+        if (options.sweep && (options.sweep->field == DisplacementField ||
+                              options.sweep->field == VelocityField))
+            return "--fit with --sweep fits the period against the mass or k: sweep mass or k";
+        if (options.sweep && options.sweep->count < 3)
+            return "--fit with --sweep fits a line with standard errors: it takes a COUNT of 3 "
+                   "or more";
+    }
     return {};
 }
 
@@ -139,6 +161,29 @@ void print_report(std::FILE* out, const OscillatorState& state, Friction frictio
         if (c == '\r') c = '\n';
     std::fprintf(out, "%s\n", texts.summary.c_str());
     if (equation_applies(friction)) std::fprintf(out, "%s\n", texts.equation.c_str());
+}
+
+// The run's samples, from the start's at t = 0, and the fit beside the theory.
+int run_fit(const SimOptions& options, OscillatorState& state, double span, std::FILE* out,
+            std::FILE* err) {
+    if (auto problem = unfittable_run(options.steps, span)) {
+        std::fprintf(err, "vibrano-sim: %s\n", problem->c_str());
+        return 2;
+    }
+    const OscillatorState loaded = state;
+    const Sample start = start_sample(state);
+    std::vector<double> t{start.t}, x{start.x};
+    const RunEnd end = drive_run(state, options.friction, RunLength(options.steps, span),
+                                 [&](const Sample& sample, const OscillatorState&) {
+                                     t.push_back(sample.t);
+                                     x.push_back(sample.x);
+                                 });
+    if (end.lost_at) {
+        std::fprintf(err, "vibrano-sim: %s\n", motion_lost_text(*end.lost_at).c_str());
+        return 1;
+    }
+    print_run_fit(out, loaded, options.friction, t, x);
+    return written(out, err);
 }
 
 } // namespace
@@ -166,9 +211,17 @@ int run_sim(const std::vector<std::string>& arguments, std::FILE* out, std::FILE
         fixed[static_cast<std::size_t>(options.sweep->field)].clear();
         if (auto warning = decimal_comma_warning(fixed))
             std::fprintf(err, "vibrano-sim: %s\n", warning->c_str());
-        return run_sweep(
-            {*options.sweep, options.texts, options.friction, options.steps, options.digits}, out,
-            err);
+        SweepSettings settings{*options.sweep, options.texts, options.friction, options.steps,
+                               options.digits, {}};
+        if (!options.fit) return run_sweep(settings, out, err);
+        PeriodLine line(options.sweep->field == MassField);
+        settings.each_run = [&line](const OscillatorState& loaded, std::optional<double> period) {
+            line.add(loaded, period);
+        };
+        const int code = run_sweep(settings, out, err);
+        if (code == 2) return code;
+        if (!line.print(out, err)) return 1;
+        return std::max(code, written(out, err));
     }
 
     OscillatorState state;
@@ -185,6 +238,7 @@ int run_sim(const std::vector<std::string>& arguments, std::FILE* out, std::FILE
         std::fprintf(err, "vibrano-sim: %s\n", problem->c_str());
         return 2;
     }
+    if (options.fit) return run_fit(options, state, span, out, err);
     CsvWriter csv(out, options.digits);
     if (!options.report) {
         csv.header();

@@ -119,6 +119,15 @@ template <class Work> void on_every_core(std::size_t n, const Work& work) {
     for (std::thread& t : threads) t.join();
 }
 
+// A spring at rest "turns" at 0 every step: no period and no ratio of peaks there.
+bool swings(const SweepRun& run) { return run.turnings >= 1 && run.first_peak != 0; }
+
+// The mean time between the run's maxima of x, s; none without two.
+std::optional<double> measured_period(const SweepRun& run) {
+    if (run.outgrown || !swings(run) || run.turnings < 2) return std::nullopt;
+    return (run.last_turning_t - run.first_turning_t) / double(run.turnings - 1);
+}
+
 std::string row_of(const SweepRun& run, const SweepSettings& settings) {
     RowText row(settings.digits);
     const OscillatorState& s = run.state;
@@ -135,13 +144,10 @@ std::string row_of(const SweepRun& run, const SweepSettings& settings) {
         row.text(",");
         row.number(result);
     }
-    // A spring at rest "turns" at 0 every step: no period and no ratio of peaks there.
-    const bool swings = run.turnings >= 1 && run.first_peak != 0;
     row.text(",");
-    if (swings && run.turnings >= 2)
-        row.number((run.last_turning_t - run.first_turning_t) / double(run.turnings - 1));
+    if (auto period = measured_period(run)) row.number(*period);
     row.text(",");
-    if (swings) row.number(run.last_peak / run.first_peak);
+    if (swings(run)) row.number(run.last_peak / run.first_peak);
     row.text("\n");
     return std::move(row.str());
 }
@@ -217,7 +223,7 @@ int run_sweep(const SweepSettings& settings, std::FILE* out, std::FILE* err) {
                 tell(loaded, block[loaded].refusal);
                 return 2;
             }
-            std::fputs(sweep_header, out);
+            if (!settings.each_run) std::fputs(sweep_header, out);
             if (const int failed = written(out, err)) return failed;
         }
 
@@ -229,7 +235,10 @@ int run_sweep(const SweepSettings& settings, std::FILE* out, std::FILE* err) {
                        settings);
         });
         for (std::size_t j = 0; j < loaded; ++j) {
-            std::fwrite(block[j].row.data(), 1, block[j].row.size(), out);
+            if (settings.each_run)
+                settings.each_run(block[j].start, measured_period(block[j].run));
+            else
+                std::fwrite(block[j].row.data(), 1, block[j].row.size(), out);
             if (block[j].run.outgrown) {
                 std::fflush(out); // the message after its row
                 tell(first + j, motion_lost_text(block[j].run.lost_at));

@@ -1,10 +1,12 @@
 #pragma once
 #include "model/friction.h"
+#include "model/state.h"
 
 #include <algorithm>
 #include <array>
 #include <cstdint>
 #include <cstdio>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -34,6 +36,10 @@ struct SweepSettings {
     Friction friction = Friction::none;
     std::optional<std::uint64_t> steps; // none: until t reaches each run's graph span
     std::optional<int> digits;          // none: exact
+    // When set, sees each run instead of its row, in the order of the values:
+    // its loaded parameters and the mean time between its maxima of x (s),
+    // none without two. No header is written then.
+    std::function<void(const OscillatorState&, std::optional<double>)> each_run;
 };
 
 // The values a sweep loads and runs at a time: a block is run on every core

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The runner built for Windows and run under Wine writes what the Linux
-# runner writes: its CSV, rounded or exact, its report and its sweep's rows
-# byte for byte, and its graph's pictures pixel for pixel (the BMP byte for
+# runner writes: its CSV, rounded or exact, its report, its sweep's rows and
+# its fits byte for byte, and its graph's pictures pixel for pixel (the BMP byte for
 # byte too).
 set -euo pipefail
 src=$1 native=$2
@@ -35,6 +35,9 @@ done <<'CASES'
 --sweep mass=1:10:200 --k 3
 --sweep k=1:1e7:300 --steps 2000 --digits 6 --friction high
 --sweep x0=0:1:64 --friction moderate
+--mass 2 --k 8 --x0 0.5 --friction moderate --fit
+--mass 5 --k 30 --x0 1 --v0 1 --friction high --fit
+--sweep mass=1:10:10 --k 3 --fit
 CASES
 
 for args in "--steps 3000 --friction low" "--mass 2 --k 8 --x0 0.5 --steps 9000" "--k 3e6 --steps 1000"; do
