@@ -1,7 +1,8 @@
 #pragma once
 // The oscillator model in one include: state, number text, parameters and
 // derived quantities, the notices of a load, quotes of typed text, the step,
-// the run arithmetic and the report texts.
+// the run arithmetic, the energies and the report texts.
+#include "model/energy.h"
 #include "model/friction.h"
 #include "model/number_text.h"
 #include "model/parameter_notice.h"

@@ -111,8 +111,10 @@ TEST(Sweep, RefusalsAndUsageErrors) {
         {{"--sweep", "mass=1:2:3:4"}, "--sweep takes NAME=FROM:TO:COUNT"},
         {{"--sweep", "mass"}, "--sweep takes NAME=FROM:TO:COUNT"},
         {{"--sweep", ""}, "--sweep takes NAME=FROM:TO:COUNT"},
-        {{"--sweep", "mass=1:2:3", "--report"}, "it takes no --report, --every or --graph"},
-        {{"--sweep", "mass=1:2:3", "--every", "2"}, "it takes no --report, --every or --graph"},
+        {{"--sweep", "mass=1:2:3", "--report"}, "it takes no --report, --every, --energy or --graph"},
+        {{"--sweep", "mass=1:2:3", "--every", "2"},
+         "it takes no --report, --every, --energy or --graph"},
+        {{"--sweep", "mass=1:2:3", "--energy"}, "it takes no --report, --every, --energy or --graph"},
         {{"--sweep", "mass=1:2:3", "--sweep", "k=1:2:3"}, "--sweep is given once: a sweep varies one parameter"},
         // A refused value among the first block refuses the whole sweep, named.
         {{"--sweep", "mass=0:2:3"}, "--sweep mass=0: "},
