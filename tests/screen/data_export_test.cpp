@@ -9,7 +9,9 @@
 
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QFileDialog>
 #include <QMenu>
+#include <QTimer>
 #include <QWindow>
 
 #include <cerrno>
@@ -161,6 +163,52 @@ TEST_F(DataExport, TheCsvOfEitherKindIsTheRunnersByteForByte) {
     QStringList offered;
     for (const Kind& kind : kinds) offered.push_back(kind.filter);
     EXPECT_EQ(asked[0].filters, offered);
+}
+
+// The window's own file dialog, as a user answers it.
+class FileDialogExport : public DataExport {
+protected:
+    void adjust(WindowSettings&) override {}
+
+    // Chooses "Save data as CSV...", and in the dialog that opens the kind
+    // of file named `filter` and `path`; returns the kind it opened with.
+    QString save_with_dialog(const QString& filter, const QString& path) {
+        QMenu* menu = open_menu();
+        if (!menu) {
+            ADD_FAILURE() << "no menu";
+            return {};
+        }
+        // Answered once the dialog's own event loop runs.
+        QString chosen_at_first;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog) {
+                ADD_FAILURE() << "no file dialog";
+                if (QWidget* other = QApplication::activeModalWidget()) other->close();
+                return;
+            }
+            chosen_at_first = dialog->selectedNameFilter();
+            dialog->selectNameFilter(filter);
+            dialog->selectFile(path);
+            static_cast<QDialog*>(dialog)->accept(); // as its Save button does
+        });
+        entry(menu, "Save data as CSV...")->trigger();
+        menu->close();
+        return chosen_at_first;
+    }
+};
+
+TEST_F(FileDialogExport, TheKindChosenInTheDialogDecides) {
+    const RunCase c{"dialog", {"2", "8", "0.5", "-1"}, Friction::low, 700};
+    run(c);
+    const QString ordinary = "CSV, decimal point (*.csv)";
+    const QString comma = "CSV for a decimal-comma spreadsheet (*.csv)";
+    EXPECT_EQ(save_with_dialog(comma, in_folder("comma.csv")), ordinary) << "the default";
+    EXPECT_EQ(save_with_dialog(ordinary, in_folder("point.csv")), ordinary);
+    std::vector<std::string> args = runner_arguments(c, 700);
+    EXPECT_EQ(bytes_of(in_folder("point.csv")).toStdString(), sim(args).out);
+    args.push_back("--decimal-comma");
+    EXPECT_EQ(bytes_of(in_folder("comma.csv")).toStdString(), sim(args).out);
 }
 
 TEST_F(DataExport, TheCsvIsTheLatestRuns) {
