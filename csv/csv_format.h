@@ -29,7 +29,8 @@ inline constexpr std::size_t csv_number_size = std::max(shortest_number_size, ro
 // characters, the point made a comma for a decimal comma. `out` needs
 // csv_number_size characters of room; returns the end of what was written.
 inline char* write_number(char* out, double value, const CsvFormat& format) {
-    char* end = format.digits ? write_rounded(out, value, *format.digits) : write_shortest(out, value);
+    char* end =
+        format.digits ? write_rounded(out, value, *format.digits) : write_shortest(out, value);
     if (format.decimal_comma) std::replace(out, end, '.', ',');
     return end;
 }

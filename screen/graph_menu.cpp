@@ -69,8 +69,7 @@ void GraphMenu::open(QPoint at) {
     menu->popup(graph_->mapToGlobal(at));
 }
 
-SaveAnswer GraphMenu::ask(const QString& caption, const QString& name,
-                          const QStringList& filters) {
+SaveAnswer GraphMenu::ask(const QString& caption, const QString& name, const QStringList& filters) {
     if (folder_.isEmpty()) folder_ = working_folder().path;
     const QString suffix = QFileInfo(name).suffix();
     const SaveAnswer answer =

@@ -14,14 +14,15 @@ namespace vibrano {
 struct SaveQuestion {
     QString caption;     // the dialog's title
     QString suggested;   // the path the dialog starts with
-    QStringList filters; // the kinds of file offered, as "Pictures (*.png *.bmp)"; the first chosen
+    QStringList filters; // the kinds of file offered, as "Pictures (*.png *.bmp)", the first
+                         // chosen as the dialog opens
     QString ending;      // added to a name typed without one, as "png"
 };
 
 // What the user answered: where to save, and as which of the kinds offered.
 struct SaveAnswer {
-    QString path;          // empty: they thought better of it
-    qsizetype filter = 0;  // the index of the kind chosen among SaveQuestion::filters
+    QString path;         // empty: they thought better of it
+    qsizetype filter = 0; // the index of the kind chosen among SaveQuestion::filters
 };
 
 struct WindowSettings {

@@ -23,8 +23,8 @@ namespace {
 constexpr std::array<std::string_view, 4> swept_names = {"mass", "k", "x0", "v0"};
 
 constexpr std::string_view sweep_columns[] = {
-    "mass",   "k",    "x0",     "v0",     "friction",        "amplitude",
-    "vmax",   "amax", "period", "energy", "measured_period", "decay"};
+    "mass", "k",    "x0",     "v0",     "friction",        "amplitude",
+    "vmax", "amax", "period", "energy", "measured_period", "decay"};
 
 // What one run of a sweep leaves: the state after it (or that the motion
 // outgrew the range of numbers, and when), and the turning points it passed.

@@ -24,9 +24,9 @@ TEST(Energy, OfAMomentWithTheLoadedSinglePrecisionParameters) {
 TEST(Energy, AtTheStartIsTheReportsTotalEnergy) {
     // k A^2 / 2 with A the amplitude of xo and vo: the report's figure is the
     // energy the run starts with (but for the single-precision amplitude).
-    for (const fixtures::Texts& texts : {fixtures::Texts{"5", "3", "1", "0"},
-                                         fixtures::Texts{"2", "8", "0.5", "-1"},
-                                         fixtures::Texts{"0.3", "12.5", "-0.2", "0.7"}}) {
+    for (const fixtures::Texts& texts :
+         {fixtures::Texts{"5", "3", "1", "0"}, fixtures::Texts{"2", "8", "0.5", "-1"},
+          fixtures::Texts{"0.3", "12.5", "-0.2", "0.7"}}) {
         SCOPED_TRACE(texts[0]);
         const OscillatorState state = loaded(texts);
         const double start = energy_at(state, state.xo, state.vo).total;

@@ -239,8 +239,7 @@ TEST_F(DataExport, FrictionChangedDuringTheRunGetsAColumnOfItsOwn) {
     for (const Kind& kind : {Kind{0, {}, ','}, Kind{1, {"--decimal-comma"}, ';'}}) {
         SCOPED_TRACE(kind.separator);
         save_from_menu("Save data as CSV...", in_folder("run.csv"), kind.filter);
-        const std::vector<std::string> saved =
-            lines(bytes_of(in_folder("run.csv")).toStdString());
+        const std::vector<std::string> saved = lines(bytes_of(in_folder("run.csv")).toStdString());
         std::vector<std::string> args = runner_arguments(c, 1000);
         args.insert(args.end(), kind.option.begin(), kind.option.end());
         const std::vector<std::string> low = lines(sim(args).out);
@@ -254,8 +253,7 @@ TEST_F(DataExport, FrictionChangedDuringTheRunGetsAColumnOfItsOwn) {
         EXPECT_EQ(saved[402].substr(last + 1), "high");
         EXPECT_EQ(saved.back().substr(saved.back().rfind(kind.separator) + 1), "high");
     }
-    EXPECT_EQ(lines(bytes_of(in_folder("run.csv")).toStdString())[0],
-              "t;x;v;a;turning;friction");
+    EXPECT_EQ(lines(bytes_of(in_folder("run.csv")).toStdString())[0], "t;x;v;a;turning;friction");
 }
 
 TEST_F(DataExport, TheNewerRunsFileHasItsOwnParametersAndFriction) {

@@ -161,8 +161,7 @@ private:
 std::vector<std::string> split(const std::string& line, char separator) {
     std::vector<std::string> result;
     std::size_t start = 0;
-    for (std::size_t end; (end = line.find(separator, start)) != std::string::npos;
-         start = end + 1)
+    for (std::size_t end; (end = line.find(separator, start)) != std::string::npos; start = end + 1)
         result.push_back(line.substr(start, end - start));
     result.push_back(line.substr(start));
     return result;
@@ -195,7 +194,8 @@ TEST(SimProgram, DecimalCommaReadsBackToTheSameNumbersInADecimalCommaLocale) {
             for (std::size_t f = 0; f < fields.size(); ++f) {
                 double value = 0;
                 const std::string& text = expected[f];
-                const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+                const auto [end, ec] =
+                    std::from_chars(text.data(), text.data() + text.size(), value);
                 if (text.empty() || ec != std::errc() || end != text.data() + text.size()) {
                     ASSERT_EQ(fields[f], text) << "a name or an empty field";
                     continue;
@@ -214,10 +214,10 @@ TEST(SimProgram, DecimalCommaReadsBackToTheSameNumbersInADecimalCommaLocale) {
 TEST(SimProgram, DecimalCommaIsTheSameInAnyLocale) {
     const std::string german =
         std::string("LOCPATH=") + VIBRANO_COMMA_LOCALES + " LC_ALL=de_DE.UTF-8";
-    EXPECT_EQ(program_output(" --x0 -0.25 --steps 200 --digits 4 --energy --decimal-comma", german),
-              sim({"--x0", "-0.25", "--steps", "200", "--digits", "4", "--energy",
-                   "--decimal-comma"})
-                  .out);
+    EXPECT_EQ(
+        program_output(" --x0 -0.25 --steps 200 --digits 4 --energy --decimal-comma", german),
+        sim({"--x0", "-0.25", "--steps", "200", "--digits", "4", "--energy", "--decimal-comma"})
+            .out);
 }
 
 TEST(Sweep, AnyCountStreamsUntilTheOutputCloses) {

@@ -85,8 +85,8 @@ TEST(Energy, ColumnsAreTheEnergiesOfTheRowsOwnMotion) {
         bool friction;
     };
     const Case cases[] = {
-        {{"--mass", "0.3", "--k", "12.5", "--x0", "-0.2", "--v0", "0.7", "--friction",
-          "moderate", "--steps", "3000"},
+        {{"--mass", "0.3", "--k", "12.5", "--x0", "-0.2", "--v0", "0.7", "--friction", "moderate",
+          "--steps", "3000"},
          0.3f,
          12.5f,
          true},
@@ -123,10 +123,11 @@ TEST(Energy, ColumnsAreTheEnergiesOfTheRowsOwnMotion) {
 }
 
 TEST(Energy, DigitsRoundTheExactEnergies) {
-    const std::vector<std::string> base = {"--x0", "-0.25", "--v0", "0.5", "--steps", "500",
-                                           "--energy"};
+    const std::vector<std::string> base = {"--x0",    "-0.25", "--v0",    "0.5",
+                                           "--steps", "500",   "--energy"};
     const std::vector<std::string> exact = lines(sim(base).out);
-    const std::vector<std::string> rounded = lines(sim(and_also(and_also(base, "--digits"), "4")).out);
+    const std::vector<std::string> rounded =
+        lines(sim(and_also(and_also(base, "--digits"), "4")).out);
     ASSERT_EQ(rounded.size(), exact.size());
     EXPECT_EQ(rounded[0], exact[0]);
     for (std::size_t n = 1; n < exact.size(); ++n) {
