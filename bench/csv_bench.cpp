@@ -31,4 +31,10 @@ void BM_RunnerCsvSixDigitsToDevNull(benchmark::State& st) {
 }
 BENCHMARK(BM_RunnerCsvSixDigitsToDevNull)->Arg(1000000)->Unit(benchmark::kMillisecond);
 
+// The same for a decimal-comma spreadsheet, with the energies: seven numbers a row.
+void BM_RunnerCsvDecimalCommaEnergyToDevNull(benchmark::State& st) {
+    run_to_dev_null(st, {"vibrano-sim", "--digits", "6", "--energy", "--decimal-comma"});
+}
+BENCHMARK(BM_RunnerCsvDecimalCommaEnergyToDevNull)->Arg(1000000)->Unit(benchmark::kMillisecond);
+
 } // namespace

@@ -1,33 +1,19 @@
 #include "csv/csv_writer.h"
 
-#include "csv/rounded_number.h"
-#include "csv/shortest_number.h"
-
-#include <algorithm>
 #include <cstring>
+#include <vector>
 
 namespace vibrano {
 namespace {
-// Four numbers, ",,,", ",1", the friction column and "\n".
-constexpr std::size_t longest_row =
-    4 * std::max(shortest_number_size, rounded_number_size) + 3 + 2 + 10 + 1;
-
-// Writes the four numbers with `number` writing each; returns their end.
-template <class Number> char* numbers_text(char* out, const Sample& s, Number number) {
-    out = number(out, s.t);
-    *out++ = ',';
-    out = number(out, s.x);
-    *out++ = ',';
-    out = number(out, s.v);
-    *out++ = ',';
-    return number(out, s.accel);
-}
+// Seven numbers, their six separators, the turning column, the friction
+// column and "\n".
+constexpr std::size_t longest_row = 7 * csv_number_size + 6 + 2 + 10 + 1;
 } // namespace
 
-CsvWriter::CsvWriter(Sink sink, std::optional<int> digits)
-    : sink_(std::move(sink)), digits_(digits) {}
+CsvWriter::CsvWriter(Sink sink, const CsvFormat& format)
+    : sink_(std::move(sink)), format_(format) {}
 
-CsvWriter::CsvWriter(std::FILE* out, std::optional<int> digits)
+CsvWriter::CsvWriter(std::FILE* out, const CsvFormat& format)
     : CsvWriter(
           [out](const char* text, std::size_t size) {
               // Flushed at once, so that a closed pipe or a full disk is
@@ -35,7 +21,7 @@ CsvWriter::CsvWriter(std::FILE* out, std::optional<int> digits)
               const bool written = std::fwrite(text, 1, size, out) == size;
               return std::fflush(out) == 0 && written;
           },
-          digits) {}
+          format) {}
 
 CsvWriter::~CsvWriter() { flush(); }
 
@@ -44,33 +30,58 @@ void CsvWriter::text(std::string_view s) {
     used_ += s.size();
 }
 
-void CsvWriter::header() { text("t,x,v,a,turning\n"); }
+void CsvWriter::names(bool energy, bool friction) {
+    std::vector<std::string_view> columns{"t", "x", "v", "a"};
+    if (energy) columns.insert(columns.end(), {"kinetic", "potential", "total"});
+    columns.push_back("turning");
+    if (friction) columns.push_back("friction");
+    text(csv_header(columns, format_));
+}
 
-void CsvWriter::header_with_friction() { text("t,x,v,a,turning,friction\n"); }
+void CsvWriter::header() { names(false, false); }
 
-void CsvWriter::numbers(const Sample& s) {
+void CsvWriter::header_with_friction() { names(false, true); }
+
+void CsvWriter::header_with_energy() { names(true, false); }
+
+void CsvWriter::fields(const Sample& s, const Energy* energy) {
     if (buffer_.size() - used_ < longest_row) flush();
     // Straight into the buffer: the numbers are most of a run's cost, and
     // write_shortest gives std::to_chars' bytes several times as fast.
     char* out = buffer_.data() + used_;
-    if (digits_)
-        out = numbers_text(out, s,
-                           [d = *digits_](char* at, double v) { return write_rounded(at, v, d); });
-    else
-        out = numbers_text(out, s, [](char* at, double v) { return write_shortest(at, v); });
+    const char separator = format_.separator();
+    const auto number = [&](double value) {
+        out = write_number(out, value, format_);
+        *out++ = separator;
+    };
+    number(s.t);
+    number(s.x);
+    number(s.v);
+    number(s.accel);
+    if (energy) {
+        number(energy->kinetic);
+        number(energy->potential);
+        number(energy->total);
+    }
+    *out++ = s.turning ? '1' : '0';
     used_ = std::size_t(out - buffer_.data());
-    text(s.turning ? ",1" : ",0");
 }
 
 void CsvWriter::row(const Sample& s) {
-    numbers(s);
+    fields(s, nullptr);
     text("\n");
 }
 
 void CsvWriter::row(const Sample& s, Friction friction) {
-    numbers(s);
-    text(",");
+    fields(s, nullptr);
+    const char separator = format_.separator();
+    text({&separator, 1});
     text(friction_name(friction));
+    text("\n");
+}
+
+void CsvWriter::row(const Sample& s, const Energy& energy) {
+    fields(s, &energy);
     text("\n");
 }
 

@@ -1,8 +1,10 @@
 #pragma once
 // The oscillator model in one include: state, number text, parameters and
 // derived quantities, the notices of a load, quotes of typed text, the step,
-// the run arithmetic, the report texts, the damping numbers and the fits.
+// the run arithmetic, the energies, the report texts, the damping numbers
+// and the fits.
 #include "model/damping.h"
+#include "model/energy.h"
 #include "model/fit.h"
 #include "model/friction.h"
 #include "model/number_text.h"

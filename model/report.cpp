@@ -1,5 +1,6 @@
 #include "model/report.h"
 
+#include "model/energy.h"
 #include "model/number_text.h"
 
 #include <cmath>
@@ -12,7 +13,7 @@ std::string two(double value) { return format_fixed(value, Pattern::TwoDecimals)
 } // namespace
 
 float total_energy(const OscillatorState& state) {
-    return float(double(state.stiffness) * state.ampl * state.ampl / 2);
+    return float(potential_energy(state.stiffness, state.ampl));
 }
 
 ReportTexts report_texts(const OscillatorState& s) {

@@ -11,7 +11,8 @@ struct ReportTexts {
     std::string equation; // x(t) = A cos (w t + phi ), one line
 };
 
-// The total energy k*A^2/2 of the undamped oscillation, J, in single precision.
+// The total energy of the undamped oscillation, J: the spring's potential
+// energy at the amplitude, k A^2 / 2, rounded to single precision.
 float total_energy(const OscillatorState& state);
 
 // The report of the oscillation as the last load and run left the state:

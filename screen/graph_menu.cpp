@@ -13,21 +13,32 @@
 #include <QFileInfo>
 #include <QMenu>
 
+#include <algorithm>
+
 namespace vibrano {
 namespace {
 
-QString ask_with_dialog(QWidget* parent, const SaveQuestion& question) {
-    QFileDialog dialog(parent, question.caption, question.suggested, question.filter);
+// The kinds of CSV offered, the ordinary one first: the chosen one's index
+// is its format's.
+const QStringList csv_kinds = {"CSV, decimal point (*.csv)",
+                               "CSV for a decimal-comma spreadsheet (*.csv)"};
+const CsvFormat csv_formats[] = {{}, {std::nullopt, true}};
+
+SaveAnswer ask_with_dialog(QWidget* parent, const SaveQuestion& question) {
+    QFileDialog dialog(parent, question.caption, question.suggested);
+    dialog.setNameFilters(question.filters);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix(question.ending);
     if (dialog.exec() != QDialog::Accepted) return {};
-    return dialog.selectedFiles().value(0);
+    return {dialog.selectedFiles().value(0),
+            std::max<qsizetype>(0, question.filters.indexOf(dialog.selectedNameFilter()))};
 }
 
-QString write_csv(const RunRecord& record, const QString& path) {
+QString write_csv(const RunRecord& record, const QString& path, const CsvFormat& format) {
     const std::string reason =
         save_file(QFile::encodeName(path).toStdString(), [&](const FileWriter& write) {
-            CsvWriter csv([&](const char* text, std::size_t size) { return write(text, size); });
+            CsvWriter csv([&](const char* text, std::size_t size) { return write(text, size); },
+                          format);
             write_record(csv, record);
             return csv.flush();
         });
@@ -38,7 +49,7 @@ QString write_csv(const RunRecord& record, const QString& path) {
 
 GraphMenu::GraphMenu(SurfaceView* graph, const RunController& runs,
                      std::function<void(const QString&)> tell_user,
-                     std::function<QString(const SaveQuestion&)> ask_save_path)
+                     std::function<SaveAnswer(const SaveQuestion&)> ask_save_path)
     : QObject(graph), graph_(graph), runs_(runs), tell_user_(std::move(tell_user)),
       ask_save_path_(std::move(ask_save_path)) {
     if (!ask_save_path_)
@@ -58,16 +69,17 @@ void GraphMenu::open(QPoint at) {
     menu->popup(graph_->mapToGlobal(at));
 }
 
-QString GraphMenu::ask(const QString& caption, const QString& name, const QString& filter) {
+SaveAnswer GraphMenu::ask(const QString& caption, const QString& name, const QStringList& filters) {
     if (folder_.isEmpty()) folder_ = working_folder().path;
     const QString suffix = QFileInfo(name).suffix();
-    const QString path = ask_save_path_({caption, QDir(folder_).filePath(name), filter, suffix});
-    if (!path.isEmpty()) folder_ = QFileInfo(path).absolutePath();
-    return path;
+    const SaveAnswer answer =
+        ask_save_path_({caption, QDir(folder_).filePath(name), filters, suffix});
+    if (!answer.path.isEmpty()) folder_ = QFileInfo(answer.path).absolutePath();
+    return answer;
 }
 
 void GraphMenu::save_graph_as() {
-    const QString path = ask("Save graph as", "Graph.png", "Pictures (*.png *.bmp)");
+    const QString path = ask("Save graph as", "Graph.png", {"Pictures (*.png *.bmp)"}).path;
     if (path.isEmpty()) return;
     const std::string problem = save_graph(graph_->surface(), QFile::encodeName(path).toStdString(),
                                            screen_resolution());
@@ -77,9 +89,10 @@ void GraphMenu::save_graph_as() {
 }
 
 void GraphMenu::save_data() {
-    const QString path = ask("Save data as CSV", "Run.csv", "CSV files (*.csv)");
+    const auto [path, kind] = ask("Save data as CSV", "Run.csv", csv_kinds);
     if (path.isEmpty()) return;
-    if (const QString problem = write_csv(runs_.record(), path); !problem.isEmpty())
+    const CsvFormat& format = csv_formats[std::clamp<qsizetype>(kind, 0, csv_kinds.size() - 1)];
+    if (const QString problem = write_csv(runs_.record(), path, format); !problem.isEmpty())
         tell_user_(QString("The data could not be saved as %1:\n%2").arg(path, problem));
 }
 

@@ -4,6 +4,7 @@
 #include "screen/window_clock.h"
 
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -11,10 +12,17 @@ namespace vibrano {
 
 // What the window asks when the user saves to a file of their choosing.
 struct SaveQuestion {
-    QString caption;   // the dialog's title
-    QString suggested; // the path the dialog starts with
-    QString filter;    // the kinds of file offered, as "Pictures (*.png *.bmp)"
-    QString ending;    // added to a name typed without one, as "png"
+    QString caption;     // the dialog's title
+    QString suggested;   // the path the dialog starts with
+    QStringList filters; // the kinds of file offered, as "Pictures (*.png *.bmp)", the first
+                         // chosen as the dialog opens
+    QString ending;      // added to a name typed without one, as "png"
+};
+
+// What the user answered: where to save, and as which of the kinds offered.
+struct SaveAnswer {
+    QString path;         // empty: they thought better of it
+    qsizetype filter = 0; // the index of the kind chosen among SaveQuestion::filters
 };
 
 struct WindowSettings {
@@ -27,9 +35,9 @@ struct WindowSettings {
     // How the user is told of something that went wrong or that they should
     // know; none: a message box that shows the text as plain text.
     std::function<void(const QString&)> tell_user;
-    // Asks the user where to save: the path chosen, or an empty string when
-    // they thought better of it; none: the usual file dialog.
-    std::function<QString(const SaveQuestion&)> ask_save_path;
+    // Asks the user where to save and as which kind of file; none: the usual
+    // file dialog.
+    std::function<SaveAnswer(const SaveQuestion&)> ask_save_path;
 };
 
 } // namespace vibrano

@@ -30,7 +30,8 @@ struct SimOptions {
     Friction friction = Friction::none;
     std::optional<std::uint64_t> steps; // none: until t reaches the graph span
     std::uint64_t every = 1;
-    std::optional<int> digits; // none: exact
+    CsvFormat csv;       // exact or rounded; a decimal point or a decimal comma
+    bool energy = false; // the columns kinetic,potential,total
     bool report = false;
     std::string graph;               // where the graph's picture goes; empty: nowhere
     std::optional<SweepRange> sweep; // none: a single run
@@ -48,8 +49,8 @@ std::optional<std::uint64_t> count(const std::string& text, std::uint64_t least)
 const char synopsis[] =
     "Usage: vibrano-sim [--mass TEXT] [--k TEXT] [--x0 TEXT] [--v0 TEXT]\n"
     "                   [--friction none|low|moderate|high] [--steps N] [--every N]\n"
-    "                   [--digits N] [--report] [--graph FILE]\n"
-    "                   [--sweep NAME=FROM:TO:COUNT] [--fit]\n"
+    "                   [--digits N] [--decimal-comma] [--energy] [--report]\n"
+    "                   [--graph FILE] [--sweep NAME=FROM:TO:COUNT] [--fit]\n"
     "\n"
     "Runs the mass on a spring without a window, exactly as the window's RUN does,\n"
     "and prints it as CSV: the header t,x,v,a,turning (s, m, m/s, m/s^2, 0 or 1),\n"
@@ -62,10 +63,17 @@ const char run_length_usage[] =
     "  --every N     write only iterations N, 2N, 3N, ... after the t = 0 row\n"
     "                (default 1)\n"
     "  --digits N    round every number to N significant digits, 1 to 17, written\n"
-    "                as C's printf \"%.Ng\" writes it (0.25, 1.5e-05, 2e+06) but\n"
-    "                always with a period (default: exact)\n"
+    "                as C's printf \"%.Ng\" writes it in the C locale (0.25,\n"
+    "                1.5e-05, 2e+06), whatever the user's (default: exact)\n"
+    "  --decimal-comma\n"
+    "                for a spreadsheet that reads numbers with a decimal comma: a\n"
+    "                semicolon between the fields and a comma for the point, every\n"
+    "                other character as without it (0,25;1,5e-05)\n"
+    "  --energy      add the columns kinetic,potential,total after a: m v^2/2,\n"
+    "                k x^2/2 and their sum, in J\n"
     "  --report      print the report after the run instead of the CSV; the closed\n"
-    "                form x(t) comes only without friction\n"
+    "                form x(t) comes only without friction; no --decimal-comma or\n"
+    "                --energy with it\n"
     "  --graph FILE  also write the graph's picture of the run, as the window's\n"
     "                SAVE does after the same run, to FILE: a Windows bitmap\n"
     "                when it ends in .bmp, PNG when it ends in .png\n"
@@ -75,14 +83,16 @@ const char run_length_usage[] =
     "                18446744073709551615), and print one CSV row per run:\n"
     "                mass,k,x0,v0,friction,amplitude,vmax,amax,period,energy,\n"
     "                measured_period (s between turning points), decay (last peak\n"
-    "                of x over the first); no --report, --every or --graph with it\n"
+    "                of x over the first); no --report, --every, --energy or --graph\n"
+    "                with it\n"
     "  --fit         print, instead of the CSV, the damping numbers of the theory\n"
     "                and the fit of x(t) = A e^(-gt) cos(wt + phi) to the run's\n"
     "                samples, with standard errors (runs of at most 2000000\n"
     "                iterations); with --sweep mass=... or k=... (COUNT 3 or\n"
     "                more), the fit of the measured period's square against m or\n"
     "                1/k and the k or m its slope implies, instead of the rows;\n"
-    "                no --report, --every, --digits or --graph with it\n";
+    "                no --report, --every, --digits, --decimal-comma, --energy or\n"
+    "                --graph with it\n";
 
 // The usage text, with the lines of the options both programs take.
 std::string usage() {
@@ -95,6 +105,8 @@ std::string parse(const std::vector<std::string>& arguments, CommandLine& parser
     const CommandLine::Option steps = parser.add({"steps"}, true),
                               every = parser.add({"every"}, true),
                               digits = parser.add({"digits"}, true),
+                              decimal_comma = parser.add({"decimal-comma"}, false),
+                              energy = parser.add({"energy"}, false),
                               report = parser.add({"report"}, false),
                               graph = parser.add({"graph"}, true),
                               sweep = parser.add({"sweep"}, true),
@@ -122,9 +134,15 @@ std::string parse(const std::vector<std::string>& arguments, CommandLine& parser
         if (!n || *n > most_digits)
             return "--digits takes a whole number from 1 to 17: " +
                    quote_typed(parser.value(digits));
-        options.digits = int(*n);
+        options.csv.digits = int(*n);
     }
+    options.csv.decimal_comma = parser.is_set(decimal_comma);
+    options.energy = parser.is_set(energy);
     options.report = parser.is_set(report);
+    // The report is the window's text, always with a decimal point, and has no columns.
+    if (options.report && (options.csv.decimal_comma || options.energy))
+        return "--report prints the report instead of the CSV: it takes no --decimal-comma or "
+               "--energy";
     if (parser.is_set(graph)) {
         options.graph = parser.value(graph);
         if (!graph_format(options.graph))
@@ -135,16 +153,19 @@ std::string parse(const std::vector<std::string>& arguments, CommandLine& parser
         // A second sweep would be taken for a sweep over two parameters.
         if (parser.values(sweep).size() > 1)
             return "--sweep is given once: a sweep varies one parameter";
-        if (options.report || parser.is_set(every) || parser.is_set(graph))
-            return "--sweep prints its own rows: it takes no --report, --every or --graph";
+        if (options.report || parser.is_set(every) || options.energy || parser.is_set(graph))
+            return "--sweep prints its own rows: it takes no --report, --every, --energy or "
+                   "--graph";
         options.sweep.emplace();
         if (std::string problem = read_sweep(parser.value(sweep), *options.sweep); !problem.empty())
             return problem;
     }
     options.fit = parser.is_set(fit);
     if (options.fit) {
-        if (options.report || parser.is_set(every) || parser.is_set(digits) || parser.is_set(graph))
-            return "--fit prints its own text: it takes no --report, --every, --digits or --graph";
+        if (options.report || parser.is_set(every) || parser.is_set(digits) ||
+            options.csv.decimal_comma || options.energy || parser.is_set(graph))
+            return "--fit prints its own text: it takes no --report, --every, --digits, "
+                   "--decimal-comma, --energy or --graph";
         if (options.sweep && (options.sweep->field == DisplacementField ||
                               options.sweep->field == VelocityField))
             return "--fit with --sweep fits the period against the mass or k: sweep mass or k";
@@ -212,7 +233,7 @@ int run_sim(const std::vector<std::string>& arguments, std::FILE* out, std::FILE
         if (auto warning = decimal_comma_warning(fixed))
             std::fprintf(err, "vibrano-sim: %s\n", warning->c_str());
         SweepSettings settings{*options.sweep, options.texts, options.friction, options.steps,
-                               options.digits, {}};
+                               options.csv, {}};
         if (!options.fit) return run_sweep(settings, out, err);
         PeriodLine line(options.sweep->field == MassField);
         settings.each_run = [&line](const OscillatorState& loaded, std::optional<double> period) {
@@ -239,10 +260,20 @@ int run_sim(const std::vector<std::string>& arguments, std::FILE* out, std::FILE
         return 2;
     }
     if (options.fit) return run_fit(options, state, span, out, err);
-    CsvWriter csv(out, options.digits);
+    CsvWriter csv(out, options.csv);
+    // A row as asked for, with the energies the state's mass and spring give it.
+    const auto row = [&](const Sample& sample) {
+        if (options.energy)
+            csv.row(sample, energy_at(state, sample.x, sample.v));
+        else
+            csv.row(sample);
+    };
     if (!options.report) {
-        csv.header();
-        csv.row(start_sample(state));
+        if (options.energy)
+            csv.header_with_energy();
+        else
+            csv.header();
+        row(start_sample(state));
     }
     std::optional<RunGraph> graph;
     if (!options.graph.empty()) graph.emplace(state);
@@ -262,7 +293,7 @@ int run_sim(const std::vector<std::string>& arguments, std::FILE* out, std::FILE
         [&](const Sample& sample, const OscillatorState& now) {
             if (graph) graph->add(sample, now.ampl);
             if (options.report) return true;
-            if (++done % options.every == 0) csv.row(sample);
+            if (++done % options.every == 0) row(sample);
             // Nobody reads the rows any more (a closed pipe, a full disk).
             return !csv.failed();
         });

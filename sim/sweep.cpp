@@ -1,10 +1,10 @@
 #include "sim/sweep.h"
 
+#include "csv/csv_format.h"
 #include "model/oscillator.h"
 #include "model/quoted_text.h"
 #include "model/run_driver.h"
 #include "sim/output_written.h"
-#include "csv/rounded_number.h"
 #include "sim/run_length.h"
 #include "csv/shortest_number.h"
 
@@ -22,8 +22,9 @@ namespace {
 // The sweep's names of the parameters, in the order of ParameterField.
 constexpr std::array<std::string_view, 4> swept_names = {"mass", "k", "x0", "v0"};
 
-constexpr char sweep_header[] =
-    "mass,k,x0,v0,friction,amplitude,vmax,amax,period,energy,measured_period,decay\n";
+constexpr std::string_view sweep_columns[] = {
+    "mass", "k",    "x0",     "v0",     "friction",        "amplitude",
+    "vmax", "amax", "period", "energy", "measured_period", "decay"};
 
 // What one run of a sweep leaves: the state after it (or that the motion
 // outgrew the range of numbers, and when), and the turning points it passed.
@@ -65,24 +66,6 @@ void count_turning(SweepRun& run, const Sample& sample) {
     run.last_turning_t = sample.t;
     run.last_peak = sample.x;
 }
-
-// Appends numbers to a row as the CSV writer writes them.
-class RowText {
-public:
-    explicit RowText(std::optional<int> digits) : digits_(digits) {}
-
-    void number(double value) {
-        char buf[std::max(shortest_number_size, rounded_number_size)];
-        char* end = digits_ ? write_rounded(buf, value, *digits_) : write_shortest(buf, value);
-        text_.append(buf, end);
-    }
-    void text(std::string_view s) { text_ += s; }
-    std::string& str() { return text_; }
-
-private:
-    std::optional<int> digits_;
-    std::string text_;
-};
 
 // One value of a block: its start, or why it is refused, then its run.
 struct SweepValue {
@@ -129,24 +112,26 @@ std::optional<double> measured_period(const SweepRun& run) {
 }
 
 std::string row_of(const SweepRun& run, const SweepSettings& settings) {
-    RowText row(settings.digits);
+    CsvLine row(settings.format);
     const OscillatorState& s = run.state;
     for (double parameter : {double(s.mass), double(s.stiffness), double(s.xo), double(s.vo)}) {
         row.number(parameter);
-        row.text(",");
+        row.separator();
     }
     row.text(friction_name(settings.friction));
     if (run.outgrown) {
-        row.text(",,,,,,,\n");
+        // The results' columns, after the friction's, are left empty.
+        for (std::size_t column = 5; column < std::size(sweep_columns); ++column) row.separator();
+        row.text("\n");
         return std::move(row.str());
     }
     for (double result : {double(s.ampl), s.vmax, s.amax, s.period, double(total_energy(s))}) {
-        row.text(",");
+        row.separator();
         row.number(result);
     }
-    row.text(",");
+    row.separator();
     if (auto period = measured_period(run)) row.number(*period);
-    row.text(",");
+    row.separator();
     if (swings(run)) row.number(run.last_peak / run.first_peak);
     row.text("\n");
     return std::move(row.str());
@@ -223,7 +208,8 @@ int run_sweep(const SweepSettings& settings, std::FILE* out, std::FILE* err) {
                 tell(loaded, block[loaded].refusal);
                 return 2;
             }
-            if (!settings.each_run) std::fputs(sweep_header, out);
+            if (!settings.each_run)
+                std::fputs(csv_header(sweep_columns, settings.format).c_str(), out);
             if (const int failed = written(out, err)) return failed;
         }
 

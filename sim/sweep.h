@@ -1,4 +1,5 @@
 #pragma once
+#include "csv/csv_format.h"
 #include "model/friction.h"
 #include "model/state.h"
 
@@ -29,13 +30,13 @@ struct SweepRange {
 std::string read_sweep(std::string_view text, SweepRange& range);
 
 // What a sweep runs: the parameters' texts (the swept one's is replaced per
-// value), the friction, and the run length and number digits of a single run.
+// value), the friction, and the run length and CSV format of a single run.
 struct SweepSettings {
     SweepRange range;
     std::array<std::string, 4> texts;
     Friction friction = Friction::none;
     std::optional<std::uint64_t> steps; // none: until t reaches each run's graph span
-    std::optional<int> digits;          // none: exact
+    CsvFormat format;                   // exact or rounded; a point or a decimal comma
     // When set, sees each run instead of its row, in the order of the values:
     // its loaded parameters and the mean time between its maxima of x (s),
     // none without two. No header is written then.

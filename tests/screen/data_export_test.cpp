@@ -1,14 +1,17 @@
 // The graph's menu: "Save graph as..." and "Save data as CSV...", opened by a
 // right click or the menu key. What they write is checked against the runner:
-// the CSV byte for byte, and the runner's --graph pixel for pixel against
-// SAVE's Graph.bmp, after the same run.
+// the CSV of either kind byte for byte (the ordinary one, and the one for a
+// decimal-comma spreadsheet against --decimal-comma), and the runner's
+// --graph pixel for pixel against SAVE's Graph.bmp, after the same run.
 #include "image_view.h"
 #include "folder_test.h"
 #include "sim_outcome.h"
 
 #include <QContextMenuEvent>
 #include <QDir>
+#include <QFileDialog>
 #include <QMenu>
+#include <QTimer>
 #include <QWindow>
 
 #include <cerrno>
@@ -93,13 +96,14 @@ protected:
             if (a->text() == text) return a;
         return nullptr;
     }
-    // Chooses an entry of the graph's menu, answering the file dialog with `path`.
-    void save_from_menu(const QString& text, const QString& path) {
+    // Chooses an entry of the graph's menu, answering the file dialog with
+    // `path` and the kind of file offered at `filter`.
+    void save_from_menu(const QString& text, const QString& path, qsizetype filter = 0) {
         QMenu* menu = open_menu();
         ASSERT_NE(menu, nullptr) << "no menu";
         QAction* action = entry(menu, text);
         ASSERT_NE(action, nullptr) << "no entry " << text.toStdString();
-        answer = path;
+        answer = {path, filter};
         action->trigger();
         menu->close();
     }
@@ -108,7 +112,7 @@ protected:
         return QImage(path).convertToFormat(QImage::Format_RGB32);
     }
 
-    QString answer;
+    SaveAnswer answer;
     std::vector<SaveQuestion> asked;
 };
 
@@ -131,17 +135,80 @@ TEST_F(DataExport, TheRunnersGraphIsWhatSaveWritesPixelForPixel) {
     }
 }
 
-TEST_F(DataExport, TheCsvIsTheRunnersByteForByte) {
+TEST_F(DataExport, TheCsvOfEitherKindIsTheRunnersByteForByte) {
+    // The kinds the dialog offers, in its order, and the runner's option for each.
+    struct Kind {
+        QString filter;
+        std::vector<std::string> option;
+    };
+    const Kind kinds[] = {{"CSV, decimal point (*.csv)", {}},
+                          {"CSV for a decimal-comma spreadsheet (*.csv)", {"--decimal-comma"}}};
     for (const RunCase& c : run_cases) {
         const int made = run(c);
-        save_from_menu("Save data as CSV...", in_folder("run.csv"));
-        const Outcome runner = sim(runner_arguments(c, made));
-        EXPECT_EQ(bytes_of(in_folder("run.csv")).toStdString(), runner.out) << c.name;
-        EXPECT_EQ(lines(runner.out).size(), std::size_t(made) + 2) << "header, start, iterations";
+        for (qsizetype k = 0; k < qsizetype(std::size(kinds)); ++k) {
+            save_from_menu("Save data as CSV...", in_folder("run.csv"), k);
+            std::vector<std::string> args = runner_arguments(c, made);
+            args.insert(args.end(), kinds[k].option.begin(), kinds[k].option.end());
+            const Outcome runner = sim(args);
+            EXPECT_EQ(bytes_of(in_folder("run.csv")).toStdString(), runner.out)
+                << c.name << " " << kinds[k].filter.toStdString();
+            EXPECT_EQ(lines(runner.out).size(), std::size_t(made) + 2)
+                << "header, start, iterations";
+        }
     }
     ASSERT_FALSE(asked.empty());
     EXPECT_EQ(asked[0].suggested, QDir(folder.path()).filePath("Run.csv"));
     EXPECT_EQ(asked[0].ending, "csv");
+    // The ordinary kind first: what the dialog chooses unless the user changes it.
+    QStringList offered;
+    for (const Kind& kind : kinds) offered.push_back(kind.filter);
+    EXPECT_EQ(asked[0].filters, offered);
+}
+
+// The window's own file dialog, as a user answers it.
+class FileDialogExport : public DataExport {
+protected:
+    void adjust(WindowSettings&) override {}
+
+    // Chooses "Save data as CSV...", and in the dialog that opens the kind
+    // of file named `filter` and `path`; returns the kind it opened with.
+    QString save_with_dialog(const QString& filter, const QString& path) {
+        QMenu* menu = open_menu();
+        if (!menu) {
+            ADD_FAILURE() << "no menu";
+            return {};
+        }
+        // Answered once the dialog's own event loop runs.
+        QString chosen_at_first;
+        QTimer::singleShot(0, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog) {
+                ADD_FAILURE() << "no file dialog";
+                if (QWidget* other = QApplication::activeModalWidget()) other->close();
+                return;
+            }
+            chosen_at_first = dialog->selectedNameFilter();
+            dialog->selectNameFilter(filter);
+            dialog->selectFile(path);
+            static_cast<QDialog*>(dialog)->accept(); // as its Save button does
+        });
+        entry(menu, "Save data as CSV...")->trigger();
+        menu->close();
+        return chosen_at_first;
+    }
+};
+
+TEST_F(FileDialogExport, TheKindChosenInTheDialogDecides) {
+    const RunCase c{"dialog", {"2", "8", "0.5", "-1"}, Friction::low, 700};
+    run(c);
+    const QString ordinary = "CSV, decimal point (*.csv)";
+    const QString comma = "CSV for a decimal-comma spreadsheet (*.csv)";
+    EXPECT_EQ(save_with_dialog(comma, in_folder("comma.csv")), ordinary) << "the default";
+    EXPECT_EQ(save_with_dialog(ordinary, in_folder("point.csv")), ordinary);
+    std::vector<std::string> args = runner_arguments(c, 700);
+    EXPECT_EQ(bytes_of(in_folder("point.csv")).toStdString(), sim(args).out);
+    args.push_back("--decimal-comma");
+    EXPECT_EQ(bytes_of(in_folder("comma.csv")).toStdString(), sim(args).out);
 }
 
 TEST_F(DataExport, TheCsvIsTheLatestRuns) {
@@ -163,17 +230,30 @@ TEST_F(DataExport, FrictionChangedDuringTheRunGetsAColumnOfItsOwn) {
     run(c, [this](int n) {
         if (n == 400) choose(Friction::high);
     });
-    save_from_menu("Save data as CSV...", in_folder("run.csv"));
-
-    const std::vector<std::string> saved = lines(bytes_of(in_folder("run.csv")).toStdString());
-    const std::vector<std::string> low = lines(sim(runner_arguments(c, 1000)).out);
-    ASSERT_EQ(saved.size(), low.size());
-    EXPECT_EQ(saved[0], "t,x,v,a,turning,friction");
-    // The start and the first 400 iterations are the low-friction run's.
-    for (std::size_t row = 1; row <= 401; ++row) ASSERT_EQ(saved[row], low[row] + ",low") << row;
-    EXPECT_NE(saved[402].substr(0, saved[402].rfind(',')), low[402]) << "damped harder";
-    EXPECT_EQ(saved[402].substr(saved[402].rfind(',')), ",high");
-    EXPECT_EQ(saved.back().substr(saved.back().rfind(',')), ",high");
+    // Either kind of file: its separator before the friction too.
+    struct Kind {
+        qsizetype filter;
+        std::vector<std::string> option;
+        char separator;
+    };
+    for (const Kind& kind : {Kind{0, {}, ','}, Kind{1, {"--decimal-comma"}, ';'}}) {
+        SCOPED_TRACE(kind.separator);
+        save_from_menu("Save data as CSV...", in_folder("run.csv"), kind.filter);
+        const std::vector<std::string> saved = lines(bytes_of(in_folder("run.csv")).toStdString());
+        std::vector<std::string> args = runner_arguments(c, 1000);
+        args.insert(args.end(), kind.option.begin(), kind.option.end());
+        const std::vector<std::string> low = lines(sim(args).out);
+        ASSERT_EQ(saved.size(), low.size());
+        EXPECT_EQ(saved[0], low[0] + kind.separator + "friction");
+        // The start and the first 400 iterations are the low-friction run's.
+        for (std::size_t row = 1; row <= 401; ++row)
+            ASSERT_EQ(saved[row], low[row] + kind.separator + "low") << row;
+        const std::size_t last = saved[402].rfind(kind.separator);
+        EXPECT_NE(saved[402].substr(0, last), low[402]) << "damped harder";
+        EXPECT_EQ(saved[402].substr(last + 1), "high");
+        EXPECT_EQ(saved.back().substr(saved.back().rfind(kind.separator) + 1), "high");
+    }
+    EXPECT_EQ(lines(bytes_of(in_folder("run.csv")).toStdString())[0], "t;x;v;a;turning;friction");
 }
 
 TEST_F(DataExport, TheNewerRunsFileHasItsOwnParametersAndFriction) {

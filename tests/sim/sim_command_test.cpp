@@ -108,6 +108,9 @@ const ExitCase exit_cases[] = {
      Out::Csv,
      Err::Message},
     {"graph of another kind", {"--graph", "g.jpg"}, 2, Out::Empty, Err::Usage},
+    // The report is the window's text: no columns, and always a decimal point.
+    {"report with a decimal comma", {"--report", "--decimal-comma"}, 2, Out::Empty, Err::Usage},
+    {"report with the energies", {"--energy", "--report"}, 2, Out::Empty, Err::Usage},
     {"graph with no ending", {"--graph", "graph"}, 2, Out::Empty, Err::Usage},
     {"graph of a sweep", {"--sweep", "mass=1:2:2", "--graph", "g.png"}, 2, Out::Empty, Err::Usage},
     {"a sweep given twice",

@@ -13,7 +13,10 @@
 #include <gtest/gtest.h>
 
 #include <cerrno>
+#include <charconv>
+#include <clocale>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <string>
@@ -135,6 +138,86 @@ TEST(SimProgram, RoundedNumbersKeepTheirPeriodInADecimalCommaLocale) {
                   sim({"--x0", "-0.25", "--v0", "0.5", "--steps", "20", "--digits", digits}).out)
             << digits;
     }
+}
+
+// The C library's numbers read as in a decimal-comma locale while it lives.
+class CommaLocale {
+public:
+    CommaLocale() {
+        setenv("LOCPATH", VIBRANO_COMMA_LOCALES, 1);
+        in_force_ = std::setlocale(LC_NUMERIC, "de_DE.UTF-8") != nullptr;
+    }
+    ~CommaLocale() {
+        std::setlocale(LC_NUMERIC, "C");
+        unsetenv("LOCPATH");
+    }
+    bool in_force() const { return in_force_; }
+
+private:
+    bool in_force_;
+};
+
+// The fields of a line parted by `separator`.
+std::vector<std::string> split(const std::string& line, char separator) {
+    std::vector<std::string> result;
+    std::size_t start = 0;
+    for (std::size_t end; (end = line.find(separator, start)) != std::string::npos; start = end + 1)
+        result.push_back(line.substr(start, end - start));
+    result.push_back(line.substr(start));
+    return result;
+}
+
+TEST(SimProgram, DecimalCommaReadsBackToTheSameNumbersInADecimalCommaLocale) {
+    // As a spreadsheet in a German locale reads the file: each field through
+    // the C library's strtod, which takes a comma for the point there.
+    const std::vector<std::string> cases[] = {
+        {"--mass", "0.3", "--x0", "-0.25", "--v0", "0.5", "--steps", "2000", "--energy"},
+        {"--x0", "0.00001", "--steps", "300", "--digits", "6", "--energy"},
+        {"--sweep", "k=0.5:40:9", "--friction", "low", "--steps", "3000"},
+    };
+    for (const std::vector<std::string>& args : cases) {
+        SCOPED_TRACE(args[0] + " " + args[1] + " " + args.back());
+        std::vector<std::string> comma_args = args;
+        comma_args.push_back("--decimal-comma");
+        const std::vector<std::string> ordinary = lines(sim(args).out);
+        const std::vector<std::string> comma = lines(sim(comma_args).out);
+        ASSERT_EQ(comma.size(), ordinary.size());
+        ASSERT_GT(comma.size(), 2u);
+
+        const CommaLocale german;
+        ASSERT_TRUE(german.in_force());
+        std::size_t numbers = 0;
+        for (std::size_t n = 0; n < comma.size(); ++n) {
+            const std::vector<std::string> fields = split(comma[n], ';');
+            const std::vector<std::string> expected = split(ordinary[n], ',');
+            ASSERT_EQ(fields.size(), expected.size()) << comma[n];
+            for (std::size_t f = 0; f < fields.size(); ++f) {
+                double value = 0;
+                const std::string& text = expected[f];
+                const auto [end, ec] =
+                    std::from_chars(text.data(), text.data() + text.size(), value);
+                if (text.empty() || ec != std::errc() || end != text.data() + text.size()) {
+                    ASSERT_EQ(fields[f], text) << "a name or an empty field";
+                    continue;
+                }
+                char* read_to = nullptr;
+                const double read = std::strtod(fields[f].c_str(), &read_to);
+                ASSERT_EQ(*read_to, '\0') << comma[n] << ": " << fields[f];
+                ASSERT_EQ(read, value) << comma[n] << ": " << fields[f];
+                ++numbers;
+            }
+        }
+        EXPECT_GT(numbers, comma.size()) << "most fields are numbers";
+    }
+}
+
+TEST(SimProgram, DecimalCommaIsTheSameInAnyLocale) {
+    const std::string german =
+        std::string("LOCPATH=") + VIBRANO_COMMA_LOCALES + " LC_ALL=de_DE.UTF-8";
+    EXPECT_EQ(
+        program_output(" --x0 -0.25 --steps 200 --digits 4 --energy --decimal-comma", german),
+        sim({"--x0", "-0.25", "--steps", "200", "--digits", "4", "--energy", "--decimal-comma"})
+            .out);
 }
 
 TEST(Sweep, AnyCountStreamsUntilTheOutputCloses) {

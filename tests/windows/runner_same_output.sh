@@ -30,6 +30,7 @@ done <<'CASES'
 --mass -4 --k -9 --x0 1e-3 --v0 -2e-3 --friction moderate --every 13
 --mass 0.8 --k 45 --x0 -0.3 --friction low --digits 9
 --k 3e6 --steps 1000 --digits 3
+--mass 0.3 --k 12.5 --x0 -0.2 --v0 0.7 --friction moderate --energy --decimal-comma --every 7
 --steps 30000 --report
 --mass 2 --k 8 --x0 0.5 --v0 -1 --friction low --report
 --sweep mass=1:10:200 --k 3
@@ -38,6 +39,7 @@ done <<'CASES'
 --mass 2 --k 8 --x0 0.5 --friction moderate --fit
 --mass 5 --k 30 --x0 1 --v0 1 --friction high --fit
 --sweep mass=1:10:10 --k 3 --fit
+--sweep v0=-1:1:40 --digits 4 --decimal-comma
 CASES
 
 for args in "--steps 3000 --friction low" "--mass 2 --k 8 --x0 0.5 --steps 9000" "--k 3e6 --steps 1000"; do
