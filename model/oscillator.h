@@ -1,7 +1,7 @@
 #pragma once
 // The oscillator model in one include: state, number text, parameters and
 // derived quantities, the notices of a load, quotes of typed text, the step,
-// the run arithmetic and the report texts.
+// the run arithmetic, the drive and its steady state, and the report texts.
 #include "model/friction.h"
 #include "model/number_text.h"
 #include "model/parameter_notice.h"
@@ -10,4 +10,5 @@
 #include "model/report.h"
 #include "model/run_stepper.h"
 #include "model/state.h"
+#include "model/steady_state.h"
 #include "model/step.h"
