@@ -9,6 +9,7 @@
 #include "sim/output_written.h"
 #include "csv/rounded_number.h"
 #include "sim/run_graph.h"
+#include "sim/resonance.h"
 #include "sim/run_length.h"
 #include "sim/sweep.h"
 #include "vibrano_version.h"
@@ -26,6 +27,7 @@ namespace {
 struct SimOptions {
     std::array<std::string, 4> texts; // mass, k, xo, vo, as in the window's fields
     Friction friction = Friction::none;
+    std::optional<Drive> drive;         // none: the spring alone
     std::optional<std::uint64_t> steps; // none: until t reaches the graph span
     std::uint64_t every = 1;
     std::optional<int> digits; // none: exact
@@ -44,9 +46,9 @@ std::optional<std::uint64_t> count(const std::string& text, std::uint64_t least)
 
 const char synopsis[] =
     "Usage: vibrano-sim [--mass TEXT] [--k TEXT] [--x0 TEXT] [--v0 TEXT]\n"
-    "                   [--friction none|low|moderate|high] [--steps N] [--every N]\n"
-    "                   [--digits N] [--report] [--graph FILE]\n"
-    "                   [--sweep NAME=FROM:TO:COUNT]\n"
+    "                   [--friction none|low|moderate|high] [--drive F0:OMEGA]\n"
+    "                   [--steps N] [--every N] [--digits N] [--report]\n"
+    "                   [--graph FILE] [--sweep NAME=FROM:TO:COUNT]\n"
     "\n"
     "Runs the mass on a spring without a window, exactly as the window's RUN does,\n"
     "and prints it as CSV: the header t,x,v,a,turning (s, m, m/s, m/s^2, 0 or 1),\n"
@@ -62,7 +64,7 @@ const char run_length_usage[] =
     "                as C's printf \"%.Ng\" writes it (0.25, 1.5e-05, 2e+06) but\n"
     "                always with a period (default: exact)\n"
     "  --report      print the report after the run instead of the CSV; the closed\n"
-    "                form x(t) comes only without friction\n"
+    "                form x(t) comes only without friction and without a drive\n"
     "  --graph FILE  also write the graph's picture of the run, as the window's\n"
     "                SAVE does after the same run, to FILE: a Windows bitmap\n"
     "                when it ends in .bmp, PNG when it ends in .png\n"
@@ -72,7 +74,13 @@ const char run_length_usage[] =
     "                18446744073709551615), and print one CSV row per run:\n"
     "                mass,k,x0,v0,friction,amplitude,vmax,amax,period,energy,\n"
     "                measured_period (s between turning points), decay (last peak\n"
-    "                of x over the first); no --report, --every or --graph with it\n";
+    "                of x over the first); no --report, --every or --graph with it\n"
+    "  --sweep omega=FROM:TO:COUNT\n"
+    "                with --drive and friction: the resonance curve, one CSV row\n"
+    "                per driving frequency omega (rad/s, replacing OMEGA):\n"
+    "                omega,amplitude,lag, the steady state's amplitude (m) and its\n"
+    "                lag behind the drive (rad), measured over ten drive periods\n"
+    "                once the start has died away (--steps N: after N iterations)\n";
 
 // The usage text, with the lines of the options both programs take.
 std::string usage() {
@@ -96,6 +104,7 @@ std::string parse(const std::vector<std::string>& arguments, CommandLine& parser
     if (std::string problem = shared.read(parser, preset); !problem.empty()) return problem;
     options.texts = preset.texts;
     options.friction = preset.friction.value_or(Friction::none);
+    options.drive = preset.drive;
     if (parser.is_set(steps)) {
         options.steps = count(parser.value(steps), 0);
         if (!options.steps)
@@ -127,18 +136,27 @@ std::string parse(const std::vector<std::string>& arguments, CommandLine& parser
         if (options.report || parser.is_set(every) || parser.is_set(graph))
             return "--sweep prints its own rows: it takes no --report, --every or --graph";
         options.sweep.emplace();
-        if (std::string problem = read_sweep(parser.value(sweep), *options.sweep); !problem.empty())
+        const std::string& text = parser.value(sweep);
+        if (options.drive) {
+            if (std::string problem = read_omega_sweep(text, *options.sweep); !problem.empty())
+                return problem;
+        } else if (sweeps_omega(text)) {
+            return "--sweep omega=FROM:TO:COUNT sweeps the drive: give --drive F0:OMEGA";
+        } else if (std::string problem = read_sweep(text, *options.sweep); !problem.empty()) {
             return problem;
+        }
     }
     return {};
 }
 
-void print_report(std::FILE* out, const OscillatorState& state, Friction friction) {
+void print_report(std::FILE* out, const OscillatorState& state, Friction friction,
+                  bool driven) {
     ReportTexts texts = report_texts(state);
     for (char& c : texts.summary)
         if (c == '\r') c = '\n';
     std::fprintf(out, "%s\n", texts.summary.c_str());
-    if (equation_applies(friction)) std::fprintf(out, "%s\n", texts.equation.c_str());
+    // The closed form is the free spring's: a drive's motion is not it.
+    if (equation_applies(friction) && !driven) std::fprintf(out, "%s\n", texts.equation.c_str());
 }
 
 } // namespace
@@ -160,6 +178,13 @@ int run_sim(const std::vector<std::string>& arguments, std::FILE* out, std::FILE
         return written(out, err);
     }
 
+    if (options.sweep && options.drive) {
+        if (auto warning = decimal_comma_warning(options.texts))
+            std::fprintf(err, "vibrano-sim: %s\n", warning->c_str());
+        return run_resonance({*options.sweep, options.texts, options.friction, *options.drive,
+                              options.steps, options.digits},
+                             out, err);
+    }
     if (options.sweep) {
         // The swept field's text is replaced by each value; the others are as typed.
         std::array<std::string, 4> fixed = options.texts;
@@ -188,7 +213,7 @@ int run_sim(const std::vector<std::string>& arguments, std::FILE* out, std::FILE
     CsvWriter csv(out, options.digits);
     if (!options.report) {
         csv.header();
-        csv.row(start_sample(state));
+        csv.row(start_sample(state, options.drive));
     }
     std::optional<RunGraph> graph;
     if (!options.graph.empty()) graph.emplace(state);
@@ -211,14 +236,15 @@ int run_sim(const std::vector<std::string>& arguments, std::FILE* out, std::FILE
             if (++done % options.every == 0) csv.row(sample);
             // Nobody reads the rows any more (a closed pipe, a full disk).
             return !csv.failed();
-        });
+        },
+        options.drive);
     if (end.lost_at) {
         csv.flush();
         std::fprintf(err, "vibrano-sim: %s\n", motion_lost_text(*end.lost_at).c_str());
         graph_written();
         return 1;
     }
-    if (options.report) print_report(out, state, options.friction);
+    if (options.report) print_report(out, state, options.friction, options.drive.has_value());
     csv.flush();
     return std::max(graph_written(), written(out, err));
 }
