@@ -114,9 +114,8 @@ TEST(SteadyState, TheResonancePeakFollowsTheTheory) {
         const auto [omega, height] = measured_peak(friction, 0.1, theory.peak_omega(), gamma / 10);
         // The Heun step's error is O(dt^2): (omega0 dt)^2 is 2.4e-6 here, and
         // the transient is left at 1e-9, so the height may be off by some
-        // 1e-5 (it is by 1e-6): 1e-4 holds it, and a drive taken at the wrong
-        // time in the step (5e-3 at the peak) or a gamma off by a percent
-        // fails it. The peak's place is read off a parabola through samples a
+        // 1e-5 (it is by 1e-6): 1e-4 holds it, and a force off by a percent
+        // or a start left at a thousandth of itself fails it. The peak's place is read off a parabola through samples a
         // tenth of gamma apart, which the curve's lean moves by 1.4e-4 of
         // omega for the moderate friction's broad peak: 1e-3 holds that, and
         // is a sixtieth of the low friction's width (2 gamma / omega0).
