@@ -7,6 +7,8 @@ namespace vibrano {
 struct Drive {
     double force = 0; // F0, N
     double omega = 0; // rad/s
+
+    bool operator==(const Drive&) const = default;
 };
 
 // The drive's acceleration, m/s^2, on mass m (kg) at time t (s): (F0/m) cos(omega t).
