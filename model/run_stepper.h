@@ -47,14 +47,16 @@ public:
     // end, and finish() must not be called.
     std::optional<Sample> step(const OscillatorState& state, Friction friction) {
         const double vprev = v_;
-        if (drive_)
+        // The hints keep the spring's own step as fast as it was without a
+        // drive (a sweep's runs step side by side, and feel every branch).
+        if (drive_) [[unlikely]]
             driven_heun_step(state.stiffness, state.mass, dt, t_, *drive_, x_, v_, x_width_);
-        else
+        else [[likely]]
             heun_step(state.stiffness, state.mass, dt, x_, v_, x_width_);
         x_width_ = Width::Double;
         if (auto factor = friction_factor(friction)) v_ = *factor * v_;
         accel_ = acceleration(state.stiffness, state.mass, x_);
-        if (drive_) accel_ = accel_ + drive_acceleration(*drive_, state.mass, t_ + dt);
+        if (drive_) [[unlikely]] accel_ = accel_ + drive_acceleration(*drive_, state.mass, t_ + dt);
         if (!std::isfinite(x_) || !std::isfinite(v_) || !std::isfinite(accel_))
             return std::nullopt;
         return Sample{t_ + dt, x_, v_, accel_, is_turning_point(vprev, v_)};
