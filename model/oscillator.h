@@ -1,8 +1,8 @@
 #pragma once
 // The oscillator model in one include: state, number text, parameters and
 // derived quantities, the notices of a load, quotes of typed text, the step,
-// the run arithmetic, the energies, the report texts, the damping numbers
-// and the fits.
+// the run arithmetic, the drive and its steady state, the energies, the report
+// texts, the damping numbers and the fits.
 #include "model/damping.h"
 #include "model/energy.h"
 #include "model/fit.h"
@@ -14,4 +14,5 @@
 #include "model/report.h"
 #include "model/run_stepper.h"
 #include "model/state.h"
+#include "model/steady_state.h"
 #include "model/step.h"

@@ -24,13 +24,14 @@ struct RunEnd {
 // step with the friction `friction_of(i)` gives for iteration i (1 for the
 // first), then its finish, then observe(sample, state) with the state the
 // finish left (its peaks raised); an observer that returns false ends the
-// run there. The state is left as the run leaves it, as in the window. The
+// run there. A drive, when given, drives the whole run. The state is left as
+// the run leaves it, as in the window. The
 // one loop of every run that has no window to wait for: the runner's, its
 // graph's and its sweep's, and the window's record when it is written out.
 template <class FrictionOf, class Observer>
 RunEnd drive_run(OscillatorState& state, FrictionOf&& friction_of, const RunLength& length,
-                 Observer&& observe) {
-    RunStepper stepper(state);
+                 Observer&& observe, const std::optional<Drive>& drive = std::nullopt) {
+    RunStepper stepper(state, drive);
     RunEnd end;
     while (length.goes_on(end.iterations, stepper.time())) {
         const std::optional<Sample> sample = stepper.step(state, friction_of(end.iterations + 1));
@@ -52,10 +53,10 @@ RunEnd drive_run(OscillatorState& state, FrictionOf&& friction_of, const RunLeng
 // The same with one friction for the whole run.
 template <class Observer>
 RunEnd drive_run(OscillatorState& state, Friction friction, const RunLength& length,
-                 Observer&& observe) {
+                 Observer&& observe, const std::optional<Drive>& drive = std::nullopt) {
     return drive_run(
         state, [friction](std::uint64_t) { return friction; }, length,
-        std::forward<Observer>(observe));
+        std::forward<Observer>(observe), drive);
 }
 
 // How many runs are stepped side by side: more than the processor overlaps

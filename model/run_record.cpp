@@ -6,8 +6,10 @@
 
 namespace vibrano {
 
-void RunRecord::start(const OscillatorState& state, Friction friction) {
+void RunRecord::start(const OscillatorState& state, Friction friction,
+                      const std::optional<Drive>& drive) {
     state_ = state;
+    drive_ = drive;
     iterations_ = 0;
     changes_.clear();
     changes_.push_back({0, friction});
@@ -24,7 +26,7 @@ void RunRecord::replay(const Moment& moment) const {
     // spring and the mass, which no iteration changes.
     OscillatorState state = state_;
     auto change = changes_.begin();
-    if (!moment(start_sample(state), change->friction)) return;
+    if (!moment(start_sample(state, drive_), change->friction)) return;
     const auto friction_of = [&](std::uint64_t iteration) {
         if (std::next(change) != changes_.end() && std::next(change)->first_iteration == iteration)
             ++change;
@@ -35,7 +37,8 @@ void RunRecord::replay(const Moment& moment) const {
     drive_run(state, friction_of, RunLength(iterations_, 0),
               [&](const Sample& sample, const OscillatorState&) {
                   return moment(sample, change->friction);
-              });
+              },
+              drive_);
 }
 
 } // namespace vibrano

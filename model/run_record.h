@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace vibrano {
@@ -21,8 +22,9 @@ public:
     using Moment = std::function<bool(const Sample& sample, Friction friction)>;
 
     // Forgets the last run and begins a new one from this loaded state, as
-    // RunStepper takes it, and the friction chosen at its start.
-    void start(const OscillatorState& state, Friction friction);
+    // RunStepper takes it, the friction chosen at its start and its drive.
+    void start(const OscillatorState& state, Friction friction,
+               const std::optional<Drive>& drive = std::nullopt);
     // One more finished iteration, and the friction it was stepped with.
     void add(Friction friction);
 
@@ -45,6 +47,7 @@ private:
     };
 
     OscillatorState state_;
+    std::optional<Drive> drive_;
     std::uint64_t iterations_ = 0;
     std::vector<Change> changes_; // the friction from each iteration on, in order
 };

@@ -4,11 +4,13 @@
 
 namespace vibrano {
 
-RunStepper::RunStepper(const OscillatorState& state) : x_(state.xo), v_(state.vo) {}
+RunStepper::RunStepper(const OscillatorState& state, std::optional<Drive> drive)
+    : x_(state.xo), v_(state.vo), drive_(drive) {}
 
-Sample start_sample(const OscillatorState& state) {
-    return {0, state.xo, state.vo, start_acceleration(state.stiffness, state.mass, state.xo),
-            false};
+Sample start_sample(const OscillatorState& state, const std::optional<Drive>& drive) {
+    double accel = start_acceleration(state.stiffness, state.mass, state.xo);
+    if (drive) accel = accel + drive_acceleration(*drive, state.mass, 0);
+    return {0, state.xo, state.vo, accel, false};
 }
 
 std::string motion_lost_text(double t) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "model/drive.h"
 #include "model/state.h"
 
 #include <cmath>
@@ -28,19 +29,39 @@ inline double start_acceleration(float k, float m, float xo) {
 enum class Width { Single, Double };
 
 // One predictor-corrector (Heun) step of dt seconds for spring constant k
-// (N/m) and mass m (kg): x (m) and v (m/s) hold the new displacement and
-// velocity afterwards.
-inline void heun_step(float k, float m, double dt, double& x, double& v,
-                      Width x_width = Width::Double) {
-    const double a1 =
-        x_width == Width::Single ? start_acceleration(k, m, float(x)) : acceleration(k, m, x);
+// (N/m) and mass m (kg), with `add` adding what else accelerates the mass to
+// the spring's acceleration (m/s^2): add(a, 0.0) at the step's start, add(a,
+// dt) at its end (the offset in s). x (m) and v (m/s) hold the new
+// displacement and velocity afterwards.
+template <class Add>
+inline void heun_step_adding(float k, float m, double dt, double& x, double& v, Width x_width,
+                             const Add& add) {
+    const double a1 = add(
+        x_width == Width::Single ? start_acceleration(k, m, float(x)) : acceleration(k, m, x),
+        0.0);
     const double v1 = v + a1 * dt;
     const double x1 = x + ((v + v1) / 2) * dt;
-    const double a2 = acceleration(k, m, x1);
+    const double a2 = add(acceleration(k, m, x1), dt);
     const double vn = v + ((a1 + a2) / 2) * dt;
     const double xn = x + ((v + vn) / 2) * dt;
     x = xn;
     v = vn;
+}
+
+// The step of the spring alone: nothing is added, not even a zero (which
+// would turn a -0.0 into 0.0).
+inline void heun_step(float k, float m, double dt, double& x, double& v,
+                      Width x_width = Width::Double) {
+    heun_step_adding(k, m, dt, x, v, x_width, [](double a, double) { return a; });
+}
+
+// The step of a driven spring whose step starts at time t (s): the drive's
+// force at t for the predictor, at t + dt for the corrector.
+inline void driven_heun_step(float k, float m, double dt, double t, const Drive& drive, double& x,
+                             double& v, Width x_width = Width::Double) {
+    heun_step_adding(k, m, dt, x, v, x_width, [&](double a, double offset) {
+        return a + drive_acceleration(drive, m, t + offset);
+    });
 }
 
 // One of its three arguments: a if it is strictly the largest, else b if it

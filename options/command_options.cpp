@@ -2,6 +2,9 @@
 
 #include "model/quoted_text.h"
 
+#include <charconv>
+#include <cmath>
+
 namespace vibrano {
 
 // The usage texts are written out by hand; the command line only reads.
@@ -10,7 +13,10 @@ const char parameter_usage[] =
     "  --k TEXT      Spring constant k [N/m] (default 3)\n"
     "  --x0 TEXT     Initial displacement xo [m] (default 1)\n"
     "  --v0 TEXT     Initial velocity vo [m/s] (default 0)\n"
-    "  --friction L  none, low, moderate or high (default none)\n";
+    "  --friction L  none, low, moderate or high (default none)\n"
+    "  --drive F0:OMEGA\n"
+    "                drive the mass with the force F0 cos(OMEGA t), F0 in N and\n"
+    "                OMEGA in rad/s (default: no drive)\n";
 
 const char answer_usage[] = "  --help        print this text\n"
                             "  --version     print the version\n";
@@ -18,6 +24,7 @@ const char answer_usage[] = "  --help        print this text\n"
 CommandOptions::CommandOptions(CommandLine& line)
     : mass_(line.add({"mass"}, true)), k_(line.add({"k"}, true)), x0_(line.add({"x0"}, true)),
       v0_(line.add({"v0"}, true)), friction_(line.add({"friction"}, true)),
+      drive_(line.add({"drive"}, true)),
       help_(line.add({"h", "help"}, false)), version_(line.add({"version"}, false)) {}
 
 std::string CommandOptions::read(const CommandLine& line, Preset& preset) const {
@@ -29,6 +36,28 @@ std::string CommandOptions::read(const CommandLine& line, Preset& preset) const 
         preset.friction = friction_named(name);
         if (!preset.friction) return "Unknown friction level: " + quote_typed(name);
     }
+    if (line.is_set(drive_)) {
+        preset.drive.emplace();
+        if (std::string problem = read_drive(line.value(drive_), *preset.drive); !problem.empty())
+            return problem;
+    }
+    return {};
+}
+
+std::string read_drive(std::string_view text, Drive& drive) {
+    // Plain numbers, as the runner's other numbers: a field's reading would
+    // take "2x" for 2, and a drive typed wrong should not run.
+    const auto number = [](std::string_view part, double& value) {
+        const char* end = part.data() + part.size();
+        auto [ptr, ec] = std::from_chars(part.data(), end, value);
+        return ec == std::errc() && ptr == end && !part.empty() && std::isfinite(value);
+    };
+    const std::size_t colon = text.find(':');
+    if (colon == std::string_view::npos ||
+        !number(text.substr(0, colon), drive.force) ||
+        !number(text.substr(colon + 1), drive.omega))
+        return "--drive takes F0:OMEGA, a force in N and a frequency in rad/s: " +
+               quote_typed(text);
     return {};
 }
 

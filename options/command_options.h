@@ -4,12 +4,13 @@
 
 #include <cstdio>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vibrano {
 
 // The options both programs take: a run's parameters (--mass --k --x0 --v0
-// --friction), --help (-h) and --version. Each program adds its own options
+// --friction --drive), --help (-h) and --version. Each program adds its own options
 // to the same command line.
 class CommandOptions {
 public:
@@ -23,8 +24,12 @@ public:
     bool asks_version(const CommandLine& line) const { return line.is_set(version_); }
 
 private:
-    CommandLine::Option mass_, k_, x0_, v0_, friction_, help_, version_;
+    CommandLine::Option mass_, k_, x0_, v0_, friction_, drive_, help_, version_;
 };
+
+// Reads "F0:OMEGA" (N, rad/s; any finite numbers) into `drive`, or returns
+// the reason the text is not one.
+std::string read_drive(std::string_view text, Drive& drive);
 
 // The usage text's lines of a run's parameters, and of --help and --version.
 extern const char parameter_usage[];

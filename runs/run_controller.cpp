@@ -55,8 +55,8 @@ void RunController::run() {
     stop_requested_ = false;
     // The graph's scale and span are taken once, for the whole run.
     const double peak = largest_of(state_.ampl, state_.vmax, state_.amax);
-    runs_.push_back({RunStepper(state_), peak, 0, std::nullopt});
-    record_.start(state_, panel_.friction());
+    runs_.push_back({RunStepper(state_, settings_.drive), peak, 0, std::nullopt});
+    record_.start(state_, panel_.friction(), settings_.drive);
     panel_.show_run_captions();
     draw_time_axis(panel_.graph(), graph_span(state_));
     if (settings_.clock) runs_.back().clock.emplace(*settings_.clock);

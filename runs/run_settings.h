@@ -1,4 +1,5 @@
 #pragma once
+#include "model/drive.h"
 #include "runs/wall_clock.h"
 
 #include <functional>
@@ -18,6 +19,8 @@ struct RunSettings {
     std::function<void()> yield;
     // Called after every iteration of a run with its number, from 1.
     std::function<void(long long iteration)> after_iteration;
+    // The force that drives every run; none: the spring alone.
+    std::optional<Drive> drive;
 };
 
 } // namespace vibrano

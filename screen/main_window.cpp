@@ -97,6 +97,8 @@ MainWindow::MainWindow(WindowSettings settings)
     // Without a title, Qt names the window after the application.
     setWindowTitle("VIBRANO");
     build(settings.preset);
+    driven_ = settings.preset.drive.has_value();
+    settings.runs.drive = settings.preset.drive;
     runs_ = std::make_unique<RunController>(*this, state_, std::move(settings.runs));
     connect(run_button_, &QPushButton::clicked, this, [this] { runs_->run(); });
     connect(stop_button_, &QPushButton::clicked, this, [this] { runs_->stop(); });
@@ -292,7 +294,8 @@ void MainWindow::report_clicked() {
     report_->raise();
     report_->activateWindow();
     report_->show_summary(toolkit::caption(texts.summary));
-    if (equation_applies(friction())) report_->show_equation(toolkit::caption(texts.equation));
+    // The closed form is the free spring's: a drive's motion is not it.
+    if (equation_applies(friction()) && !driven_) report_->show_equation(toolkit::caption(texts.equation));
 }
 
 void MainWindow::friction_edited() {

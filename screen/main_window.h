@@ -75,6 +75,7 @@ private:
     std::array<QPushButton*, run_button_count> run_buttons_;
 
     std::unique_ptr<RunController> runs_;
+    bool driven_ = false; // the runs are driven: REPORT shows no closed form
     QPointer<ReportWindow> report_;
 };
 

@@ -13,11 +13,13 @@ namespace vibrano {
 namespace {
 
 const char synopsis[] = "Usage: vibrano [--mass TEXT] [--k TEXT] [--x0 TEXT] [--v0 TEXT]\n"
-                        "               [--friction none|low|moderate|high] [Qt options]\n"
+                        "               [--friction none|low|moderate|high] [--drive F0:OMEGA]\n"
+                        "               [Qt options]\n"
                         "\n"
                         "Opens the window: a mass on a spring, its displacement, velocity and\n"
                         "acceleration plotted against time. The options fill the parameter fields\n"
                         "and choose the friction from the list; nothing runs until RUN.\n"
+                        "A drive drives every run of the window.\n"
                         "vibrano-sim runs it without a window.\n"
                         "\n";
 const char qt_usage[] = "\n"

@@ -10,6 +10,7 @@
 #include "csv/rounded_number.h"
 #include "sim/fit_report.h"
 #include "sim/run_graph.h"
+#include "sim/resonance.h"
 #include "sim/run_length.h"
 #include "sim/sweep.h"
 #include "vibrano_version.h"
@@ -28,6 +29,7 @@ namespace {
 struct SimOptions {
     std::array<std::string, 4> texts; // mass, k, xo, vo, as in the window's fields
     Friction friction = Friction::none;
+    std::optional<Drive> drive;         // none: the spring alone
     std::optional<std::uint64_t> steps; // none: until t reaches the graph span
     std::uint64_t every = 1;
     CsvFormat csv;       // exact or rounded; a decimal point or a decimal comma
@@ -48,9 +50,10 @@ std::optional<std::uint64_t> count(const std::string& text, std::uint64_t least)
 
 const char synopsis[] =
     "Usage: vibrano-sim [--mass TEXT] [--k TEXT] [--x0 TEXT] [--v0 TEXT]\n"
-    "                   [--friction none|low|moderate|high] [--steps N] [--every N]\n"
-    "                   [--digits N] [--decimal-comma] [--energy] [--report]\n"
-    "                   [--graph FILE] [--sweep NAME=FROM:TO:COUNT] [--fit]\n"
+    "                   [--friction none|low|moderate|high] [--drive F0:OMEGA]\n"
+    "                   [--steps N] [--every N] [--digits N] [--decimal-comma]\n"
+    "                   [--energy] [--report] [--graph FILE]\n"
+    "                   [--sweep NAME=FROM:TO:COUNT] [--fit]\n"
     "\n"
     "Runs the mass on a spring without a window, exactly as the window's RUN does,\n"
     "and prints it as CSV: the header t,x,v,a,turning (s, m, m/s, m/s^2, 0 or 1),\n"
@@ -72,8 +75,8 @@ const char run_length_usage[] =
     "  --energy      add the columns kinetic,potential,total after a: m v^2/2,\n"
     "                k x^2/2 and their sum, in J\n"
     "  --report      print the report after the run instead of the CSV; the closed\n"
-    "                form x(t) comes only without friction; no --decimal-comma or\n"
-    "                --energy with it\n"
+    "                form x(t) comes only without friction and without a drive;\n"
+    "                no --decimal-comma or --energy with it\n"
     "  --graph FILE  also write the graph's picture of the run, as the window's\n"
     "                SAVE does after the same run, to FILE: a Windows bitmap\n"
     "                when it ends in .bmp, PNG when it ends in .png\n"
@@ -85,14 +88,20 @@ const char run_length_usage[] =
     "                measured_period (s between turning points), decay (last peak\n"
     "                of x over the first); no --report, --every, --energy or --graph\n"
     "                with it\n"
+    "  --sweep omega=FROM:TO:COUNT\n"
+    "                with --drive and friction: the resonance curve, one CSV row\n"
+    "                per driving frequency omega (rad/s, replacing OMEGA):\n"
+    "                omega,amplitude,lag, the steady state's amplitude (m) and its\n"
+    "                lag behind the drive (rad), measured over ten drive periods\n"
+    "                once the start has died away (--steps N: after N iterations)\n"
     "  --fit         print, instead of the CSV, the damping numbers of the theory\n"
     "                and the fit of x(t) = A e^(-gt) cos(wt + phi) to the run's\n"
     "                samples, with standard errors (runs of at most 2000000\n"
     "                iterations); with --sweep mass=... or k=... (COUNT 3 or\n"
     "                more), the fit of the measured period's square against m or\n"
     "                1/k and the k or m its slope implies, instead of the rows;\n"
-    "                no --report, --every, --digits, --decimal-comma, --energy or\n"
-    "                --graph with it\n";
+    "                no --drive, --report, --every, --digits, --decimal-comma,\n"
+    "                --energy or --graph with it\n";
 
 // The usage text, with the lines of the options both programs take.
 std::string usage() {
@@ -119,6 +128,7 @@ std::string parse(const std::vector<std::string>& arguments, CommandLine& parser
     if (std::string problem = shared.read(parser, preset); !problem.empty()) return problem;
     options.texts = preset.texts;
     options.friction = preset.friction.value_or(Friction::none);
+    options.drive = preset.drive;
     if (parser.is_set(steps)) {
         options.steps = count(parser.value(steps), 0);
         if (!options.steps)
@@ -157,15 +167,22 @@ std::string parse(const std::vector<std::string>& arguments, CommandLine& parser
             return "--sweep prints its own rows: it takes no --report, --every, --energy or "
                    "--graph";
         options.sweep.emplace();
-        if (std::string problem = read_sweep(parser.value(sweep), *options.sweep); !problem.empty())
+        const std::string& text = parser.value(sweep);
+        if (options.drive) {
+            if (std::string problem = read_omega_sweep(text, *options.sweep); !problem.empty())
+                return problem;
+        } else if (sweeps_omega(text)) {
+            return "--sweep omega=FROM:TO:COUNT sweeps the drive: give --drive F0:OMEGA";
+        } else if (std::string problem = read_sweep(text, *options.sweep); !problem.empty()) {
             return problem;
+        }
     }
     options.fit = parser.is_set(fit);
     if (options.fit) {
-        if (options.report || parser.is_set(every) || parser.is_set(digits) ||
+        if (options.drive || options.report || parser.is_set(every) || parser.is_set(digits) ||
             options.csv.decimal_comma || options.energy || parser.is_set(graph))
-            return "--fit prints its own text: it takes no --report, --every, --digits, "
-                   "--decimal-comma, --energy or --graph";
+            return "--fit prints its own text: it takes no --drive, --report, --every, "
+                   "--digits, --decimal-comma, --energy or --graph";
         if (options.sweep && (options.sweep->field == DisplacementField ||
                               options.sweep->field == VelocityField))
             return "--fit with --sweep fits the period against the mass or k: sweep mass or k";
@@ -176,12 +193,14 @@ std::string parse(const std::vector<std::string>& arguments, CommandLine& parser
     return {};
 }
 
-void print_report(std::FILE* out, const OscillatorState& state, Friction friction) {
+void print_report(std::FILE* out, const OscillatorState& state, Friction friction,
+                  bool driven) {
     ReportTexts texts = report_texts(state);
     for (char& c : texts.summary)
         if (c == '\r') c = '\n';
     std::fprintf(out, "%s\n", texts.summary.c_str());
-    if (equation_applies(friction)) std::fprintf(out, "%s\n", texts.equation.c_str());
+    // The closed form is the free spring's: a drive's motion is not it.
+    if (equation_applies(friction) && !driven) std::fprintf(out, "%s\n", texts.equation.c_str());
 }
 
 // The run's samples, from the start's at t = 0, and the fit beside the theory.
@@ -226,6 +245,13 @@ int run_sim(const std::vector<std::string>& arguments, std::FILE* out, std::FILE
         return written(out, err);
     }
 
+    if (options.sweep && options.drive) {
+        if (auto warning = decimal_comma_warning(options.texts))
+            std::fprintf(err, "vibrano-sim: %s\n", warning->c_str());
+        return run_resonance({*options.sweep, options.texts, options.friction, *options.drive,
+                              options.steps, options.csv},
+                             out, err);
+    }
     if (options.sweep) {
         // The swept field's text is replaced by each value; the others are as typed.
         std::array<std::string, 4> fixed = options.texts;
@@ -273,7 +299,7 @@ int run_sim(const std::vector<std::string>& arguments, std::FILE* out, std::FILE
             csv.header_with_energy();
         else
             csv.header();
-        row(start_sample(state));
+        row(start_sample(state, options.drive));
     }
     std::optional<RunGraph> graph;
     if (!options.graph.empty()) graph.emplace(state);
@@ -296,14 +322,15 @@ int run_sim(const std::vector<std::string>& arguments, std::FILE* out, std::FILE
             if (++done % options.every == 0) row(sample);
             // Nobody reads the rows any more (a closed pipe, a full disk).
             return !csv.failed();
-        });
+        },
+        options.drive);
     if (end.lost_at) {
         csv.flush();
         std::fprintf(err, "vibrano-sim: %s\n", motion_lost_text(*end.lost_at).c_str());
         graph_written();
         return 1;
     }
-    if (options.report) print_report(out, state, options.friction);
+    if (options.report) print_report(out, state, options.friction, options.drive.has_value());
     csv.flush();
     return std::max(graph_written(), written(out, err));
 }

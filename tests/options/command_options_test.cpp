@@ -125,6 +125,33 @@ TEST(CommandOptions, RefusalsInTheProgramsWords) {
     }
 }
 
+TEST(CommandOptions, ADriveIsTwoPlainNumbersOrRefused) {
+    struct Case {
+        std::vector<std::string> args;
+        std::optional<Drive> drive;
+        const char* refusal = "";
+    };
+    const char* const refused = "--drive takes F0:OMEGA, a force in N and a frequency in rad/s: ";
+    const Case cases[] = {
+        {{}, std::nullopt},
+        {{"--drive", "0.1:0.77"}, Drive{0.1, 0.77}},
+        {{"--drive=-2:1e1"}, Drive{-2, 10}},
+        {{"--drive", "1:2", "--drive", "3:4"}, Drive{3, 4}}, // the last, as for any option
+    };
+    for (const Case& c : cases) {
+        const Reading r = read_strictly(c.args);
+        EXPECT_EQ(r.refusal, "");
+        EXPECT_EQ(r.preset.drive, c.drive);
+    }
+    for (const char* text : {"", "1", "1:", ":1", "1:2:3", "1;2", "1:2x", "a:b", " 1:2", "1:inf",
+                             "nan:1", "1,5:2"}) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(read_strictly({"--drive", text}).refusal,
+                  std::string(refused) + "\"" + text + "\"");
+    }
+    EXPECT_EQ(read_strictly({"--drive"}).refusal, "Missing value after '--drive'.");
+}
+
 TEST(CommandLine, WordsAfterOneDashAsTheWindowFirstLooks) {
     // Before Qt has taken its options out (-platform xcb, -stylesheet FILE),
     // a word after one dash is one name: its letters spell no -h.

@@ -11,7 +11,7 @@ const Texts preset_texts{"2", "8", "0.5", "-1"};
 class PresetWindow : public WindowTest {
 protected:
     void adjust(WindowSettings& settings) override {
-        settings.preset = {preset_texts, Friction::low};
+        settings.preset = {preset_texts, Friction::low, std::nullopt};
     }
     QString one_decimal(double value) const {
         return QString::fromStdString(format_fixed(value, Pattern::OneDecimal));
@@ -42,6 +42,31 @@ TEST_F(PresetWindow, RunsDampedAndReportsAsAfterAChoice) {
     ASSERT_NE(form->report_window(), nullptr);
     EXPECT_FALSE(report_text("summary").isEmpty());
     EXPECT_TRUE(report_text("equation").isEmpty()) << "with friction there is no closed form";
+}
+
+// `vibrano --drive 2:40`: the window's run is the driven one, and REPORT
+// shows no closed form, which is the free spring's.
+class DrivenWindow : public WindowTest {
+protected:
+    void adjust(WindowSettings& settings) override { settings.preset.drive = Drive{2, 40}; }
+};
+
+TEST_F(DrivenWindow, RunsDrivenAndReportsNoClosedForm) {
+    run_for(777);
+    OscillatorState state = fixtures::loaded(fixtures::start_texts);
+    RunStepper stepper(state, Drive{2, 40});
+    Sample driven{};
+    for (int i = 0; i < 777; ++i) driven = fixtures::iterate(stepper, state);
+    const Sample free = fixtures::sample_after(fixtures::start_texts, 777);
+    ASSERT_NE(format_fixed(driven.accel, Pattern::OneDecimal),
+              format_fixed(free.accel, Pattern::OneDecimal))
+        << "the case tells them apart";
+    EXPECT_EQ(accel_value->text().toStdString(), format_fixed(driven.accel, Pattern::OneDecimal));
+    EXPECT_EQ(x_value->text().toStdString(), format_fixed(driven.x, Pattern::OneDecimal));
+
+    click(report_button);
+    ASSERT_NE(form->report_window(), nullptr);
+    EXPECT_TRUE(report_text("equation").isEmpty()) << "a driven motion has no closed form";
 }
 
 } // namespace
