@@ -1,0 +1,28 @@
+#pragma once
+#include "screen/window_settings.h"
+
+#include <QString>
+
+#include <functional>
+
+class QWidget;
+
+namespace vibrano {
+
+// Where the user saves a file of their choosing: the question put to them
+// (the usual file dialog unless the window's settings answer it), starting
+// in the folder they last saved in, shared by every save of the window.
+class SavePlace {
+public:
+    SavePlace(QWidget* dialog_owner, std::function<QString(const SaveQuestion&)> ask_save_path);
+
+    // The path the user chose for `name` (its ending the one added to a
+    // name typed without one), or an empty string when they thought better of it.
+    QString ask(const QString& caption, const QString& name, const QString& filter);
+
+private:
+    std::function<QString(const SaveQuestion&)> ask_save_path_;
+    QString folder_; // where the user last saved; empty: the working folder
+};
+
+} // namespace vibrano
