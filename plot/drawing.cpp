@@ -11,7 +11,7 @@ namespace {
 
 constexpr Rgb ink{0, 0, 0}, grid{221, 221, 221};
 constexpr double tick_size = 12, label_size = 14, title_size = 16; // px
-constexpr double left_margin = 78, right_margin = 16, top_margin = 30, bottom_margin = 50;
+constexpr double right_margin = 16, top_margin = 30, bottom_margin = 50;
 constexpr double legend_height = 20, panel_gap = 14, tick_length = 5;
 
 struct Span {
@@ -29,8 +29,8 @@ double to_pixel(double value, double low, double high, double from, double to) {
     return from + (value - low) / (high - low) * (to - from);
 }
 
-// A rough width of a text, for the legend's spacing only: both painters
-// place each entry from its start, so the guess never moves a text off its swatch.
+// A rough width of a text, for spacing only: both painters place each text
+// from its anchor, so the guess never moves a text off its tick or swatch.
 double text_width(const std::string& text, double size) {
     const auto characters = std::count_if(text.begin(), text.end(),
                                           [](char c) { return (static_cast<unsigned char>(c) & 0xc0) != 0x80; });
@@ -39,7 +39,7 @@ double text_width(const std::string& text, double size) {
 
 void add_curves(Drawing& d, const Series& s, const AxisTicks& xs, const AxisTicks& ys,
                 double left, double right, double top, double bottom) {
-    CurveShape curve{{}, s.colour, 2};
+    CurveShape curve{{}, s.colour, s.width};
     auto flush = [&] {
         if (curve.points.size() > 1) d.curves.push_back(curve);
         curve.points.clear();
@@ -70,21 +70,29 @@ Drawing lay_out(const Figure& figure, double width, double height) {
             for (const PlotPoint& p : s.points) x_span.take(p.x);
     const AxisTicks xs = nice_ticks(x_span.least, x_span.greatest, 9);
 
-    const double left = left_margin, right = width - right_margin;
     const auto count = double(std::max<std::size_t>(figure.panels.size(), 1));
     const double each = (height - top_margin - bottom_margin - panel_gap * (count - 1)) / count;
+
+    // Each panel's ticks first: the widest of their texts sets the left margin.
+    std::vector<AxisTicks> y_ticks;
+    double widest = 0;
+    for (const Panel& panel : figure.panels) {
+        Span y_span;
+        for (const Series& s : panel.series)
+            for (const PlotPoint& p : s.points) y_span.take(p.y);
+        const int most = std::clamp(int((each - legend_height) / 28), 3, 9);
+        y_ticks.push_back(nice_ticks(y_span.least, y_span.greatest, most));
+        for (const double value : y_ticks.back().values)
+            widest = std::max(widest, text_width(tick_text(value, y_ticks.back().decimals), tick_size));
+    }
+    const double left = label_size + 10 + widest + tick_length + 3, right = width - right_margin;
 
     for (std::size_t i = 0; i < figure.panels.size(); ++i) {
         const Panel& panel = figure.panels[i];
         const double top = top_margin + double(i) * (each + panel_gap) + legend_height;
         const double bottom = top_margin + double(i) * (each + panel_gap) + each;
         const bool lowest = i + 1 == figure.panels.size();
-
-        Span y_span;
-        for (const Series& s : panel.series)
-            for (const PlotPoint& p : s.points) y_span.take(p.y);
-        const int most = std::clamp(int((bottom - top) / 28), 2, 9);
-        const AxisTicks ys = nice_ticks(y_span.least, y_span.greatest, most);
+        const AxisTicks& ys = y_ticks[i];
 
         for (const double value : xs.values) {
             const double px = to_pixel(value, xs.low, xs.high, left, right);
@@ -115,7 +123,7 @@ Drawing lay_out(const Figure& figure, double width, double height) {
         double at = left;
         const double row = top - legend_height / 2;
         for (const Series& s : panel.series) {
-            d.lines.push_back({{at, row}, {at + 22, row}, s.colour, 3});
+            d.lines.push_back({{at, row}, {at + 22, row}, s.colour, s.width + 1});
             d.texts.push_back({{at + 27, row + tick_size / 3}, s.name, ink, tick_size,
                                TextAnchor::start, false});
             at += 27 + text_width(s.name, tick_size) + 18;

@@ -18,11 +18,13 @@ struct PlotPoint {
 };
 
 // One curve: a name for the legend, a colour, and points in order (points
-// that are not finite numbers break the curve).
+// that are not finite numbers break the curve); drawn in the order given, so
+// a wide curve under a narrow one leaves both to be seen where they meet.
 struct Series {
     std::string name;
     Rgb colour;
     std::vector<PlotPoint> points;
+    double width = 2; // px
 };
 
 // One plot area: its vertical axis's name with its unit and the curves drawn

@@ -9,7 +9,7 @@ namespace vibrano {
 namespace {
 
 constexpr Rgb blue{0, 90, 200}, red{200, 30, 30}, green{0, 140, 0}, purple{120, 0, 160},
-    orange{230, 120, 0};
+    orange{230, 120, 0}, light_green{120, 210, 120};
 
 // A series thinned by stretches of `width` (its x unit): each stretch keeps
 // its least and its greatest point, in order. A width of 0 keeps every point.
@@ -77,11 +77,11 @@ LabFigures lab_figures(const RunRecord& record, std::size_t points) {
                 {{"x (m)", {{"x, displacement", blue, {}}}},
                  {"v (m/s)", {{"v, velocity", red, {}}}},
                  {"a (m/s²)", {{"a, acceleration", green, {}}}}}};
-    f.energy = {"Energy",
+    f.energy = {"Energy: kinetic m v²/2, potential k x²/2",
                 "t (s)",
                 {{"E (J)",
-                  {{"kinetic m v²/2", red, {}},
-                   {"potential k x²/2", blue, {}},
+                  {{"kinetic", red, {}},
+                   {"potential", blue, {}},
                    {"total", purple, {}},
                    {"taken by friction", orange, {}}}}}};
     f.phase = {"Phase portrait", "x (m)", {{"v (m/s)", {{"v against x", blue, {}}}}}};
@@ -89,11 +89,11 @@ LabFigures lab_figures(const RunRecord& record, std::size_t points) {
         f.exact = {"Exact and numerical displacement",
                    "t (s)",
                    {{"x (m)",
-                     {{"exact x0 cos ω0t + (v0/ω0) sin ω0t", green, {}},
+                     {{"exact x0 cos ω0t + (v0/ω0) sin ω0t", light_green, {}, 6},
                       {"numerical", blue, {}}}},
-                    {"x numerical − exact (m)", {{"difference", red, {}}}}}};
+                    {"Δx (m)", {{"numerical − exact", red, {}}}}}};
     else
-        f.exact = {"Numerical displacement (the exact curve is drawn without friction only)",
+        f.exact = {"Displacement (exact curve: without friction only)",
                    "t (s)",
                    {{"x (m)", {{"numerical", blue, {}}}}}};
 

@@ -18,7 +18,8 @@ double nice_step(double rough) {
 } // namespace
 
 AxisTicks nice_ticks(double least, double greatest, int most_ticks) {
-    most_ticks = std::max(most_ticks, 2);
+    // Three ticks always do: -s, 0, s, or 0 and s, for a large enough step s.
+    most_ticks = std::max(most_ticks, 3);
     if (!std::isfinite(least) || !std::isfinite(greatest) || least > greatest) {
         least = 0;
         greatest = 1;
@@ -33,8 +34,10 @@ AxisTicks nice_ticks(double least, double greatest, int most_ticks) {
     // coarsen until the ticks fit.
     double step = nice_step((greatest - least) / (most_ticks - 1));
     for (;;) {
-        const double first = std::floor(least / step + 1e-9);
-        const double last = std::ceil(greatest / step - 1e-9);
+        // Data within a millionth of a step of a tick (a rounding error past
+        // zero) ends the axis there rather than a step further.
+        const double first = std::floor(least / step + 1e-6);
+        const double last = std::ceil(greatest / step - 1e-6);
         if (last - first + 1 <= most_ticks) {
             axis.step = step;
             axis.low = first * step;

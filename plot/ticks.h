@@ -16,7 +16,7 @@ struct AxisTicks {
 };
 
 // The ticks for data from `least` to `greatest` (any unit), at most
-// `most_ticks` of them (at least 2). A range of one value, or of none finite,
+// `most_ticks` of them (at least 3). A range of one value, or of none finite,
 // is widened around it so that the axis still has a length.
 AxisTicks nice_ticks(double least, double greatest, int most_ticks = 7);
 

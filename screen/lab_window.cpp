@@ -18,7 +18,9 @@
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
+#include <QScreen>
 
+#include <algorithm>
 #include <string>
 
 namespace vibrano {
@@ -81,7 +83,9 @@ LabWindow::LabWindow(QWidget* owner, SavePlace& save_place,
     copy->setToolTip("The run's t, x, v, a and energies, parted by tabs, for a spreadsheet");
     connect(copy, &QPushButton::clicked, this, [this] { copy_table(); });
     grid->addWidget(copy, 2, 1, Qt::AlignRight);
-    resize(1200, 860);
+    // Large enough for three stacked panels with their ticks, within the screen.
+    const QRect room = owner->screen()->availableGeometry();
+    resize(std::min(1400, room.width() * 19 / 20), std::min(1000, room.height() * 9 / 10));
 }
 
 void LabWindow::show_run(const RunRecord& record) {

@@ -26,6 +26,7 @@ TEST(NiceTicks, AreOneTwoOrFiveTimesAPowerOfTenAndCoverTheData) {
         {-4.0e-13, 3.0e-12, 5, 1e-12, -1e-12, 3e-12},
         {120, 9870, 6, 2000, 0, 10000},
         {2.5, 2.5, 5, 0.2, 2.2, 2.8},
+        {-1e-8, 1.5, 9, 0.2, 0, 1.6}, // a rounding error below zero costs no step
     };
     for (const TickCase& c : cases) {
         const AxisTicks t = nice_ticks(c.least, c.greatest, c.most);
@@ -33,8 +34,9 @@ TEST(NiceTicks, AreOneTwoOrFiveTimesAPowerOfTenAndCoverTheData) {
         EXPECT_DOUBLE_EQ(t.step, c.step);
         EXPECT_NEAR(t.low, c.low, c.step * 1e-9);
         EXPECT_NEAR(t.high, c.high, c.step * 1e-9);
-        EXPECT_LE(t.low, c.least);
-        EXPECT_GE(t.high, c.greatest);
+        // Covered, to a millionth of a step.
+        EXPECT_LE(t.low, c.least + 1e-6 * t.step);
+        EXPECT_GE(t.high, c.greatest - 1e-6 * t.step);
         ASSERT_GE(t.values.size(), 2u);
         EXPECT_LE(int(t.values.size()), c.most);
         EXPECT_DOUBLE_EQ(t.values.front(), t.low);
@@ -44,6 +46,12 @@ TEST(NiceTicks, AreOneTwoOrFiveTimesAPowerOfTenAndCoverTheData) {
             EXPECT_LT(mantissa, 1e-9) << v << " is not a multiple of the step";
         }
     }
+}
+
+TEST(NiceTicks, AShortAxisAcrossZeroGetsThreeTicks) {
+    // Two ticks cannot cover data on both sides of zero with a step of 1, 2 or 5.
+    const AxisTicks t = nice_ticks(-0.7, 1, 2);
+    EXPECT_EQ(t.values, (std::vector<double>{-1, 0, 1}));
 }
 
 TEST(NiceTicks, AnAxisWithoutFiniteDataStillHasALength) {
