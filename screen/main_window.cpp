@@ -110,7 +110,8 @@ MainWindow::MainWindow(WindowSettings settings)
         [this] { open_lab_view(); });
     auto* lab = new QAction(this);
     lab->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
-    lab->setShortcutContext(Qt::WindowShortcut);
+    // In the lab view too: it shows the newer run after another RUN.
+    lab->setShortcutContext(Qt::ApplicationShortcut);
     connect(lab, &QAction::triggered, this, [this] { open_lab_view(); });
     addAction(lab);
     cover_screen();

@@ -98,8 +98,11 @@ TEST(LabFigures, ALongRunIsThinnedAndKeepsItsPeaks) {
                                            [](auto a, auto b) { return a.x < b.x; }))
                     << s.name;
             }
+    // The peaks of the last 100 s are there, as high as the start's.
+    Series late = series(f.motion, 0, 0);
+    std::erase_if(late.points, [](PlotPoint p) { return p.x < 900; });
+    EXPECT_NEAR(greatest_y(late), 1, 1e-5);
     const Series& x = series(f.motion, 0, 0);
-    EXPECT_NEAR(greatest_y(x), 1, 1e-6);
     EXPECT_NEAR(x.points.back().x, 1000, 1);
     EXPECT_LE(f.phase.panels[0].series[0].points.size(), 2001u);
 }

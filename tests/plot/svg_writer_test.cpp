@@ -28,14 +28,14 @@ const Figure sample{"Two <panels> & more",
                     {{"x (m)", {{"x", {0, 0, 255}, {{0, -1}, {5, 1}, {10, 0.5}}}}},
                      {"E (J)",
                       {{"one", {255, 0, 0}, {{0, 0}, {10, 3}}},
-                       {"two", {0, 128, 0}, {{0, 1}, {4, NAN}, {6, 2}, {10, 2}}}}}}};
+                       {"two", {0, 128, 0}, {{0, 1}, {2, 1.5}, {4, NAN}, {6, 2}, {10, 2}}}}}}};
 
 TEST(PlotLayout, HasTicksAxisNamesAndALegendAndKeepsCurvesInTheirPanels) {
     const Drawing d = lay_out(sample, 600, 400);
     for (const char* text : {"t (s)", "x (m)", "E (J)", "x", "one", "two", "0", "10", "-1", "3"})
         EXPECT_TRUE(has_text(d, text)) << text;
-    // The curve that is not a number at t = 4 is drawn in two parts; one of them is one point.
-    EXPECT_EQ(d.curves.size(), 3u);
+    // The curve that is not a number at t = 4 is drawn in two parts.
+    EXPECT_EQ(d.curves.size(), 4u);
     for (const CurveShape& c : d.curves)
         for (const PlotPoint& p : c.points) {
             EXPECT_GE(p.x, 0);

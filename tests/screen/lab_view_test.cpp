@@ -25,17 +25,23 @@ QColor as_qcolor(Rgb c) { return QColor(c.red, c.green, c.blue); }
 class LabView : public GraphMenuTest {
 protected:
     LabWindow* lab() const { return form->lab_window(); }
-    void press_ctrl_l() { QTest::keyClick(form.get(), Qt::Key_L, Qt::ControlModifier); }
+    // Ctrl+L in the active window: the main window, or the lab view once it is open.
+    void press_ctrl_l() {
+        QWidget* active = QApplication::activeWindow();
+        QTest::keyClick(active ? active : form.get(), Qt::Key_L, Qt::ControlModifier);
+    }
     PlotView* plot(const char* name) const { return lab()->findChild<PlotView*>(name); }
     QAction* action(const char* plot_name, const char* name) const {
         return plot(plot_name)->findChild<QAction*>(name);
     }
-    // Every series of the plot that the picture shows no pixel of in its colour.
+    // Every series of the plot that the picture shows too few pixels of in
+    // its colour: no more than twice its legend's swatch (22 px long, a
+    // pixel wider than the curve) would hold.
     static QStringList missing_colours(const Figure& figure, const QImage& image) {
         QStringList missing;
         for (const Panel& panel : figure.panels)
             for (const Series& s : panel.series)
-                if (count_colour(image, as_qcolor(s.colour)) == 0)
+                if (count_colour(image, as_qcolor(s.colour)) <= 2 * 22 * (s.width + 1))
                     missing << QString::fromStdString(s.name);
         return missing;
     }
@@ -83,6 +89,8 @@ TEST_F(LabView, DrawsEveryPlotInItsSeriesColours) {
         run_for(4000);
         press_ctrl_l();
         ASSERT_NE(lab(), nullptr);
+        // Without friction the exact solution and the difference have panels of their own.
+        EXPECT_EQ(plot("exact_plot")->figure().panels.size(), friction == Friction::none ? 2u : 1u);
         for (const char* name : plot_names) {
             PlotView* view = plot(name);
             ASSERT_NE(view, nullptr) << name;
