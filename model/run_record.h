@@ -32,6 +32,10 @@ public:
     bool started() const { return !changes_.empty(); }
     // The iterations the run finished.
     std::uint64_t iterations() const { return iterations_; }
+    // The loaded state the run started from (its parameters and start).
+    const OscillatorState& start_state() const { return state_; }
+    // The friction at the run's start.
+    Friction start_friction() const { return changes_.front().friction; }
     // Whether the friction changed during the run.
     bool friction_changed() const { return changes_.size() > 1; }
 

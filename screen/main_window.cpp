@@ -6,11 +6,14 @@
 #include "runs/run_controller.h"
 #include "screen/friction_list.h"
 #include "screen/graph_menu.h"
+#include "screen/lab_window.h"
 #include "screen/report_window.h"
+#include "screen/save_place.h"
 #include "screen/surface_view.h"
 #include "screen/toolkit.h"
 #include "screen/system.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QDir>
 #include <QFile>
@@ -103,9 +106,16 @@ MainWindow::MainWindow(WindowSettings settings)
     connect(run_button_, &QPushButton::clicked, this, [this] { runs_->run(); });
     connect(stop_button_, &QPushButton::clicked, this, [this] { runs_->stop(); });
     connect(reset_button_, &QPushButton::clicked, this, [this] { runs_->reset(); });
+    save_place_ = std::make_unique<SavePlace>(this, std::move(settings.ask_save_path));
     new GraphMenu(
-        graph_, *runs_, [this](const QString& text) { tell_user_(text); },
-        std::move(settings.ask_save_path));
+        graph_, *runs_, *save_place_, [this](const QString& text) { tell_user_(text); },
+        [this] { open_lab_view(); });
+    auto* lab = new QAction(this);
+    lab->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
+    // In the lab view too: it shows the newer run after another RUN.
+    lab->setShortcutContext(Qt::ApplicationShortcut);
+    connect(lab, &QAction::triggered, this, [this] { open_lab_view(); });
+    addAction(lab);
     cover_screen();
 }
 
@@ -224,6 +234,8 @@ void MainWindow::resizeEvent(QResizeEvent* event) {
 
 ReportWindow* MainWindow::report_window() const { return report_; }
 
+LabWindow* MainWindow::lab_window() const { return lab_; }
+
 std::array<std::string, 4> MainWindow::parameter_texts() const {
     std::array<std::string, 4> texts;
     for (std::size_t i = 0; i < 4; ++i) texts[i] = parameter_fields_[i]->text().toStdString();
@@ -296,6 +308,21 @@ void MainWindow::report_clicked() {
     report_->show_summary(toolkit::caption(texts.summary));
     // The closed form is the free spring's: a drive's motion is not it.
     if (equation_applies(friction()) && !driven_) report_->show_equation(toolkit::caption(texts.equation));
+}
+
+void MainWindow::open_lab_view() {
+    // The lab view shows a finished run, as the graph's menu does.
+    if (runs_->running() || !runs_->record().started()) return;
+    // A closed lab view is gone, even before Qt has deleted it.
+    if (lab_ && !lab_->isVisible()) {
+        lab_->deleteLater();
+        lab_ = nullptr;
+    }
+    if (!lab_) lab_ = new LabWindow(this, *save_place_, [this](const QString& t) { tell_user_(t); });
+    lab_->show_run(runs_->record());
+    lab_->show();
+    lab_->raise();
+    lab_->activateWindow();
 }
 
 void MainWindow::friction_edited() {

@@ -17,15 +17,17 @@ class QPushButton;
 namespace vibrano {
 
 class FrictionList;
+class LabWindow;
 class ReportWindow;
 class RunController;
+class SavePlace;
 class SurfaceView;
 
 // The main window, titled "VIBRANO" and covering its screen: the strip, the
 // graph, the parameter fields, the friction list, the live values and the six
 // buttons. It owns the oscillator's state for the whole life of the program,
-// handles SAVE, REPORT, QUIT and the friction list's edits, and shows what the
-// run controller asks it to.
+// handles SAVE, REPORT, QUIT, the friction list's edits and the lab view
+// (Ctrl+L), and shows what the run controller asks it to.
 // Every control has an object name by its role ("run_button", "x_value").
 class MainWindow : public QWidget, public RunPanel {
     Q_OBJECT
@@ -37,6 +39,11 @@ public:
     const RunController& runs() const { return *runs_; }
     // The report window while it is open.
     ReportWindow* report_window() const;
+    // The lab view while it is open.
+    LabWindow* lab_window() const;
+    // Opens the lab view of the latest run (Ctrl+L, or the graph's menu);
+    // not during a run, nor before the first.
+    void open_lab_view();
 
     std::array<std::string, 4> parameter_texts() const override;
     Friction friction() const override;
@@ -74,9 +81,11 @@ private:
     // The run's buttons in the order of RunButton.
     std::array<QPushButton*, run_button_count> run_buttons_;
 
+    std::unique_ptr<SavePlace> save_place_;
     std::unique_ptr<RunController> runs_;
     bool driven_ = false; // the runs are driven: REPORT shows no closed form
     QPointer<ReportWindow> report_;
+    QPointer<LabWindow> lab_;
 };
 
 } // namespace vibrano

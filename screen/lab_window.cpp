@@ -1,0 +1,130 @@
+#include "screen/lab_window.h"
+
+#include "csv/shortest_number.h"
+#include "files/saved_file.h"
+#include "plot/drawing.h"
+#include "plot/lab_figures.h"
+#include "plot/svg_writer.h"
+#include "screen/plot_painter.h"
+#include "screen/plot_view.h"
+#include "screen/save_place.h"
+
+#include <QAction>
+#include <QBuffer>
+#include <QClipboard>
+#include <QFile>
+#include <QGridLayout>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLocale>
+#include <QPushButton>
+#include <QScreen>
+
+#include <algorithm>
+#include <string>
+
+namespace vibrano {
+namespace {
+
+QString write_bytes(const QString& path, const QByteArray& bytes) {
+    const std::string reason =
+        save_file(QFile::encodeName(path).toStdString(), [&](const FileWriter& write) {
+            return write(bytes.constData(), std::size_t(bytes.size()));
+        });
+    return QString::fromLocal8Bit(reason);
+}
+
+QByteArray png_bytes(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes;
+}
+
+// A value in the fewest digits that read back to it, with `mark` for its period.
+void append_number(std::string& row, double value, const std::string& mark) {
+    char text[shortest_number_size];
+    const char* end = write_shortest(text, value);
+    for (const char* c = text; c != end; ++c) {
+        if (*c == '.')
+            row += mark;
+        else
+            row += *c;
+    }
+}
+
+} // namespace
+
+LabWindow::LabWindow(QWidget* owner, SavePlace& save_place,
+                     std::function<void(const QString&)> tell_user)
+    : QWidget(owner, Qt::Window), save_place_(save_place), tell_user_(std::move(tell_user)) {
+    setWindowTitle("VIBRANO lab view");
+    setObjectName("lab_window");
+    auto* grid = new QGridLayout(this);
+    const char* names[] = {"motion_plot", "energy_plot", "phase_plot", "exact_plot"};
+    for (std::size_t i = 0; i < plots_.size(); ++i) {
+        PlotView* view = plots_[i] = new PlotView(this);
+        view->setObjectName(names[i]);
+        view->setContextMenuPolicy(Qt::ActionsContextMenu);
+        auto* png = new QAction("Save as PNG...", view);
+        png->setObjectName("save_png");
+        connect(png, &QAction::triggered, this, [this, view] { save(view, false); });
+        auto* svg = new QAction("Save as SVG...", view);
+        svg->setObjectName("save_svg");
+        connect(svg, &QAction::triggered, this, [this, view] { save(view, true); });
+        view->addActions({png, svg});
+        grid->addWidget(view, int(i / 2), int(i % 2));
+    }
+    auto* hint = new QLabel("Right-click a plot to save it as PNG or SVG.", this);
+    grid->addWidget(hint, 2, 0);
+    auto* copy = new QPushButton("Copy table", this);
+    copy->setObjectName("copy_button");
+    copy->setToolTip("The run's t, x, v, a and energies, parted by tabs, for a spreadsheet");
+    connect(copy, &QPushButton::clicked, this, [this] { copy_table(); });
+    grid->addWidget(copy, 2, 1, Qt::AlignRight);
+    // Large enough for three stacked panels with their ticks, within the screen.
+    const QRect room = owner->screen()->availableGeometry();
+    resize(std::min(1400, room.width() * 19 / 20), std::min(1000, room.height() * 9 / 10));
+}
+
+void LabWindow::show_run(const RunRecord& record) {
+    record_ = record;
+    LabFigures figures = lab_figures(record_);
+    plots_[0]->show_figure(std::move(figures.motion));
+    plots_[1]->show_figure(std::move(figures.energy));
+    plots_[2]->show_figure(std::move(figures.phase));
+    plots_[3]->show_figure(std::move(figures.exact));
+}
+
+void LabWindow::save(const PlotView* view, bool as_svg) {
+    const QString base = view->objectName().section('_', 0, 0);
+    const QString path =
+        as_svg ? save_place_.ask("Save plot as SVG", base + ".svg", {"SVG pictures (*.svg)"}).path
+               : save_place_.ask("Save plot as PNG", base + ".png", {"PNG pictures (*.png)"}).path;
+    if (path.isEmpty()) return;
+    const Drawing drawing = lay_out(view->figure(), saved_width, saved_height);
+    const QByteArray bytes =
+        as_svg ? QByteArray::fromStdString(svg_text(drawing)) : png_bytes(drawing_image(drawing));
+    if (const QString problem = write_bytes(path, bytes); !problem.isEmpty())
+        tell_user_(QString("The plot could not be saved as %1:\n%2").arg(path, problem));
+}
+
+QString LabWindow::table_text() const {
+    const std::string mark = QLocale().decimalPoint().toStdString();
+    std::string text = "t (s)\tx (m)\tv (m/s)\ta (m/s²)\tkinetic (J)\tpotential (J)\ttotal (J)\n";
+    replay_energies(record_, [&](const LabMoment& m) {
+        for (const double value : {m.t, m.x, m.v, m.a, m.kinetic, m.potential}) {
+            append_number(text, value, mark);
+            text += '\t';
+        }
+        append_number(text, m.total, mark);
+        text += '\n';
+        return true;
+    });
+    return QString::fromStdString(text);
+}
+
+void LabWindow::copy_table() const { QGuiApplication::clipboard()->setText(table_text()); }
+
+} // namespace vibrano

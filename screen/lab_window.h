@@ -1,0 +1,50 @@
+#pragma once
+#include "model/run_record.h"
+
+#include <QString>
+#include <QWidget>
+
+#include <array>
+#include <functional>
+
+namespace vibrano {
+
+class PlotView;
+class SavePlace;
+
+// The lab view of a finished run: x, v and a against t; the energies; the
+// phase portrait; and the exact solution beside the numerical one. Each plot
+// saves as PNG or SVG from its own menu (a right click); "Copy table" puts
+// the run's moments on the clipboard for a spreadsheet. A window of its own,
+// owned by the main window as the report window is, and not modal.
+// Its plots are named "motion_plot", "energy_plot", "phase_plot" and
+// "exact_plot", each with the actions "save_png" and "save_svg"; the button
+// is "copy_button".
+class LabWindow : public QWidget {
+    Q_OBJECT
+public:
+    LabWindow(QWidget* owner, SavePlace& save_place,
+              std::function<void(const QString&)> tell_user);
+
+    // Shows this run; the record is copied (it is about a hundred bytes).
+    void show_run(const RunRecord& record);
+
+    // The run's table: a header, then one row a moment (t, x, v, a, the
+    // kinetic, potential and total energies), the values parted by tabs and
+    // written with the decimal mark of the user's locale.
+    QString table_text() const;
+
+    // The size in pixels of a saved plot.
+    static constexpr int saved_width = 1000, saved_height = 700;
+
+private:
+    void save(const PlotView* view, bool as_svg);
+    void copy_table() const;
+
+    SavePlace& save_place_;
+    std::function<void(const QString&)> tell_user_;
+    RunRecord record_;
+    std::array<PlotView*, 4> plots_;
+};
+
+} // namespace vibrano
