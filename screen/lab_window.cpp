@@ -4,6 +4,7 @@
 #include "files/saved_file.h"
 #include "plot/drawing.h"
 #include "plot/lab_figures.h"
+#include "plot/lab_numbers.h"
 #include "plot/svg_writer.h"
 #include "screen/plot_painter.h"
 #include "screen/plot_view.h"
@@ -15,10 +16,14 @@
 #include <QFile>
 #include <QGridLayout>
 #include <QGuiApplication>
+#include <QHeaderView>
 #include <QLabel>
 #include <QLocale>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QVBoxLayout>
 
 #include <algorithm>
 #include <string>
@@ -54,6 +59,19 @@ void append_number(std::string& row, double value, const std::string& mark) {
     }
 }
 
+// A figure of the numbers: ten significant digits, the locale's decimal mark.
+QString figure(double value) { return QLocale().toString(value, 'g', 10); }
+
+// The columns of the numbers: quantity, theory, fit, standard error, unit.
+QStringList number_cells(const LabNumber& n) {
+    const QString theory = n.theory ? figure(*n.theory) : QString::fromStdString(n.note);
+    return {QString::fromStdString(n.quantity), theory, n.fit ? figure(n.fit->value) : QString(),
+            n.fit ? QLocale().toString(n.fit->error, 'g', 2) : QString(),
+            QString::fromStdString(n.unit)};
+}
+
+const QStringList number_columns = {"quantity", "theory", "fit", "std. error", "unit"};
+
 } // namespace
 
 LabWindow::LabWindow(QWidget* owner, SavePlace& save_place,
@@ -61,10 +79,16 @@ LabWindow::LabWindow(QWidget* owner, SavePlace& save_place,
     : QWidget(owner, Qt::Window), save_place_(save_place), tell_user_(std::move(tell_user)) {
     setWindowTitle("VIBRANO lab view");
     setObjectName("lab_window");
-    auto* grid = new QGridLayout(this);
+    // The plots on one page, the numbers on another: each has the room it needs.
+    auto* pages = new QTabWidget(this);
+    pages->setObjectName("lab_pages");
+    (new QVBoxLayout(this))->addWidget(pages);
+    auto* plots_page = new QWidget(pages);
+    auto* grid = new QGridLayout(plots_page);
+    pages->addTab(plots_page, "Plots");
     const char* names[] = {"motion_plot", "energy_plot", "phase_plot", "exact_plot"};
     for (std::size_t i = 0; i < plots_.size(); ++i) {
-        PlotView* view = plots_[i] = new PlotView(this);
+        PlotView* view = plots_[i] = new PlotView(plots_page);
         view->setObjectName(names[i]);
         view->setContextMenuPolicy(Qt::ActionsContextMenu);
         auto* png = new QAction("Save as PNG...", view);
@@ -76,13 +100,29 @@ LabWindow::LabWindow(QWidget* owner, SavePlace& save_place,
         view->addActions({png, svg});
         grid->addWidget(view, int(i / 2), int(i % 2));
     }
-    auto* hint = new QLabel("Right-click a plot to save it as PNG or SVG.", this);
+    auto* hint = new QLabel("Right-click a plot to save it as PNG or SVG.", plots_page);
     grid->addWidget(hint, 2, 0);
-    auto* copy = new QPushButton("Copy table", this);
+    auto* copy = new QPushButton("Copy table", plots_page);
     copy->setObjectName("copy_button");
     copy->setToolTip("The run's t, x, v, a and energies, parted by tabs, for a spreadsheet");
     connect(copy, &QPushButton::clicked, this, [this] { copy_table(); });
     grid->addWidget(copy, 2, 1, Qt::AlignRight);
+    auto* numbers_page = new QWidget(pages);
+    auto* numbers_layout = new QVBoxLayout(numbers_page);
+    pages->addTab(numbers_page, "Numbers: theory and fit");
+    numbers_table_ = new QTableWidget(0, int(number_columns.size()), numbers_page);
+    numbers_table_->setObjectName("numbers_table");
+    numbers_table_->setHorizontalHeaderLabels(number_columns);
+    numbers_table_->verticalHeader()->hide();
+    numbers_table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    numbers_table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    numbers_layout->addWidget(numbers_table_);
+    auto* copy_numbers = new QPushButton("Copy numbers", numbers_page);
+    copy_numbers->setObjectName("copy_numbers_button");
+    copy_numbers->setToolTip("The numbers, parted by tabs, for a spreadsheet");
+    connect(copy_numbers, &QPushButton::clicked, this,
+            [this] { QGuiApplication::clipboard()->setText(numbers_text()); });
+    numbers_layout->addWidget(copy_numbers, 0, Qt::AlignRight);
     // Large enough for three stacked panels with their ticks, within the screen.
     const QRect room = owner->screen()->availableGeometry();
     resize(std::min(1400, room.width() * 19 / 20), std::min(1000, room.height() * 9 / 10));
@@ -95,6 +135,19 @@ void LabWindow::show_run(const RunRecord& record) {
     plots_[1]->show_figure(std::move(figures.energy));
     plots_[2]->show_figure(std::move(figures.phase));
     plots_[3]->show_figure(std::move(figures.exact));
+    numbers_ = lab_numbers(record_);
+    numbers_table_->setRowCount(int(numbers_.size()));
+    for (int row = 0; row < int(numbers_.size()); ++row) {
+        const QStringList cells = number_cells(numbers_[std::size_t(row)]);
+        for (int column = 0; column < int(cells.size()); ++column)
+            numbers_table_->setItem(row, column, new QTableWidgetItem(cells[column]));
+    }
+}
+
+QString LabWindow::numbers_text() const {
+    QString text = number_columns.join('\t') + '\n';
+    for (const LabNumber& n : numbers_) text += number_cells(n).join('\t') + '\n';
+    return text;
 }
 
 void LabWindow::save(const PlotView* view, bool as_svg) {

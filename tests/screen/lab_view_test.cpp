@@ -11,6 +11,7 @@
 #include <QAction>
 #include <QClipboard>
 #include <QLocale>
+#include <QTableWidget>
 #include <QXmlStreamReader>
 
 #include <map>
@@ -184,6 +185,39 @@ TEST_F(LabView, CopiesTheRunsTableWithTheLocalesDecimalMark) {
         EXPECT_DOUBLE_EQ(c.locale.toDouble(last[1]), end.x);
         EXPECT_DOUBLE_EQ(c.locale.toDouble(last[2]), end.v);
     }
+}
+
+TEST_F(LabView, ShowsAndCopiesTheNumbersBesideTheTheory) {
+    choose(Friction::moderate);
+    run_for(3000);
+    press_ctrl_l();
+    ASSERT_NE(lab(), nullptr);
+    auto* table = lab()->findChild<QTableWidget*>("numbers_table");
+    ASSERT_NE(table, nullptr);
+    // The quantity's row, found by its first cell.
+    const auto row_of = [&](const QString& quantity) {
+        for (int row = 0; row < table->rowCount(); ++row)
+            if (table->item(row, 0)->text() == quantity) return row;
+        ADD_FAILURE() << "no row " << quantity.toStdString();
+        return 0;
+    };
+    const int decay = row_of("decay rate γ = b/2m");
+    // Moderate friction: b/2m = -ln(0.9995)/0.004 s = 0.125 1/s, fitted as well.
+    EXPECT_NEAR(table->item(decay, 1)->text().toDouble(), 0.125031, 1e-5);
+    EXPECT_NEAR(table->item(decay, 2)->text().toDouble(), 0.125031, 1e-4);
+    EXPECT_EQ(table->item(decay, 4)->text(), "1/s");
+    EXPECT_EQ(table->item(row_of("regime"), 1)->text(), "underdamped");
+
+    const QLocale before;
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    click(lab()->findChild<QPushButton*>("copy_numbers_button"));
+    QLocale::setDefault(before);
+    const QStringList rows = QApplication::clipboard()->text().split('\n', Qt::SkipEmptyParts);
+    ASSERT_EQ(rows.size(), table->rowCount() + 1);
+    EXPECT_EQ(rows[0], "quantity\ttheory\tfit\tstd. error\tunit");
+    const QStringList decay_cells = rows[decay + 1].split('\t');
+    ASSERT_EQ(decay_cells.size(), 5);
+    EXPECT_TRUE(decay_cells[1].startsWith("0,125")) << decay_cells[1].toStdString();
 }
 
 } // namespace
