@@ -9,6 +9,7 @@
 #include "screen/plot_painter.h"
 #include "screen/plot_view.h"
 #include "screen/save_place.h"
+#include "screen/toolkit.h"
 
 #include <QAction>
 #include <QBuffer>
@@ -76,7 +77,8 @@ const QStringList number_columns = {"quantity", "theory", "fit", "std. error", "
 
 LabWindow::LabWindow(QWidget* owner, SavePlace& save_place,
                      std::function<void(const QString&)> tell_user)
-    : QWidget(owner, Qt::Window), save_place_(save_place), tell_user_(std::move(tell_user)) {
+    : QWidget(owner, toolkit::owned_window), save_place_(save_place),
+      tell_user_(std::move(tell_user)) {
     setWindowTitle("VIBRANO lab view");
     setObjectName("lab_window");
     // The plots on one page, the numbers on another: each has the room it needs.

@@ -21,12 +21,7 @@ QLabel* report_label(QWidget* parent, const char* name) {
 
 } // namespace
 
-// A dialog is the kind of window that X11 window managers keep above the
-// window it belongs to (Wayland's keep any owned one there); the hints give
-// it the buttons of an ordinary window.
-ReportWindow::ReportWindow(QWidget* owner)
-    : QWidget(owner, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                         Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint) {
+ReportWindow::ReportWindow(QWidget* owner) : QWidget(owner, toolkit::owned_window) {
     setWindowTitle("REPORT");
     setAttribute(
         Qt::WA_DeleteOnClose); // closing discards the contents; the next REPORT starts anew

@@ -1,11 +1,20 @@
 #pragma once
 #include <QString>
+#include <Qt>
 
 #include <string>
 
 class QWidget;
 
 namespace vibrano::toolkit {
+
+// The flags of a window of its own that stays above the window it belongs
+// to: a dialog is the kind X11 window managers keep above its owner
+// (Wayland's keep any owned one there); the hints give it the buttons of an
+// ordinary window.
+inline constexpr Qt::WindowFlags owned_window =
+    Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
+    Qt::WindowCloseButtonHint;
 
 // Layout is given in twips (1/1440 inch): 15 twips a pixel at 96 dpi.
 int twips_to_pixels(int twips, const QWidget* on);

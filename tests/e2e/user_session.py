@@ -12,7 +12,8 @@ what vibrano-sim (beside the program) writes for as many steps, and that the
 PNG and vibrano-sim's --graph are Graph.bmp's pixels, that the program lives
 through the presses, that REPORT opens the "REPORT"
 window once the runs have ended, owned by the main window (WM_TRANSIENT_FOR,
-which keeps it above), and that QUIT ends the program with exit
+which keeps it above), that Ctrl+L opens the lab view, owned the same way,
+and that QUIT ends the program with exit
 code 0. On a failure it saves a screenshot (xwd, from x11-apps) and shows the
 program's own stdout and stderr. The server is ended with SIGTERM and its
 socket and lock file are removed if it left them.
@@ -275,6 +276,17 @@ class Session:
         if owner != "VIBRANO":
             raise Failure(f"the REPORT window belongs to {owner!r}, not to the main window "
                           "\"VIBRANO\": a desktop lets it fall behind the full-screen window")
+        # Ctrl+L opens the lab view of the latest run, owned by the main window too.
+        self.click("graph", at)
+        self.key("ctrl+l")
+        lab = wait_for('a window titled "VIBRANO lab view" appearing after Ctrl+L', ACTION_TIMEOUT,
+                       lambda: self.windows("--name", "^VIBRANO lab view$"),
+                       self.ensure_running)[0]
+        owner = self.owner_title(lab)
+        if owner != "VIBRANO":
+            raise Failure(f"the lab view belongs to {owner!r}, not to the main window \"VIBRANO\"")
+        # Out of the way again, as a user would put it, so that QUIT can be clicked.
+        self.xdotool("windowunmap", "--sync", lab)
 
         self.click("QUIT", at)
         try:
