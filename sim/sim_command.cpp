@@ -13,11 +13,11 @@
 #include "sim/resonance.h"
 #include "sim/run_length.h"
 #include "sim/sweep.h"
+#include "sim/whole_number.h"
 #include "vibrano_version.h"
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -40,11 +40,10 @@ struct SimOptions {
     bool fit = false;                // the fit instead of the rows
 };
 
+// A whole number of at least `least`, or none.
 std::optional<std::uint64_t> count(const std::string& text, std::uint64_t least) {
     std::uint64_t n = 0;
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, n);
-    if (ec != std::errc() || ptr != end || text.empty() || n < least) return {};
+    if (!read_all(text, n) || n < least) return {};
     return n;
 }
 

@@ -6,11 +6,11 @@
 #include "model/run_driver.h"
 #include "sim/output_written.h"
 #include "sim/run_length.h"
+#include "sim/whole_number.h"
 #include "csv/shortest_number.h"
 
 #include <algorithm>
 #include <atomic>
-#include <charconv>
 #include <span>
 #include <string_view>
 #include <thread>
@@ -36,13 +36,6 @@ struct SweepRun {
     double first_turning_t = 0, last_turning_t = 0; // s
     double first_peak = 0, last_peak = 0;           // m
 };
-
-// Reads all of `text` as one number (a double or a count); false when it is not one.
-template <class Number> bool read_all(std::string_view text, Number& value) {
-    const char* end = text.data() + text.size();
-    auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    return ec == std::errc() && ptr == end && !text.empty();
-}
 
 // The swept parameter's text for the i-th value: the exact double, which the
 // window's reading of a field reads back to the same value.
