@@ -1,5 +1,6 @@
 #pragma once
 #include "options/preset.h"
+#include "options/window_choices.h"
 #include "runs/run_settings.h"
 #include "screen/window_clock.h"
 
@@ -32,6 +33,11 @@ struct WindowSettings {
     RunSettings runs = window_run_settings();
     // What the parameter fields and the friction list show as the window opens.
     Preset preset;
+    // The language of the window's texts, a code of window_languages; empty:
+    // the desktop's (LANGUAGE, LANG), English where it is none of them.
+    std::string language;
+    // How large the panel is drawn.
+    Zoom zoom;
     // How the user is told of something that went wrong or that they should
     // know; none: a message box that shows the text as plain text.
     std::function<void(const QString&)> tell_user;
