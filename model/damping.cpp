@@ -1,6 +1,7 @@
 #include "model/damping.h"
 
 #include "model/run_stepper.h"
+#include "model/user_text.h"
 
 #include <cmath>
 #include <numbers>
@@ -14,14 +15,15 @@ double root_of_difference(double a, double b) { return std::sqrt((a - b) * (a + 
 
 } // namespace
 
-const char* regime_name(DampingRegime regime) {
+std::string regime_name(DampingRegime regime) {
     switch (regime) {
-    case DampingRegime::underdamped: return "underdamped";
-    case DampingRegime::critically_damped: return "critically damped";
-    case DampingRegime::overdamped: return "overdamped";
+    case DampingRegime::underdamped: return user_text("vibrano::Damping", "underdamped");
+    case DampingRegime::critically_damped:
+        return user_text("vibrano::Damping", "critically damped");
+    case DampingRegime::overdamped: return user_text("vibrano::Damping", "overdamped");
     case DampingRegime::undamped: break;
     }
-    return "undamped";
+    return user_text("vibrano::Damping", "undamped");
 }
 
 double damping_rate(Friction friction) {

@@ -3,14 +3,16 @@
 #include "model/state.h"
 
 #include <optional>
+#include <string>
 
 namespace vibrano {
 
 // How a motion damped by a drag force proportional to the velocity goes.
 enum class DampingRegime { undamped, underdamped, critically_damped, overdamped };
 
-// "undamped", "underdamped", "critically damped", "overdamped".
-const char* regime_name(DampingRegime regime);
+// "undamped", "underdamped", "critically damped", "overdamped" (in the
+// user's language).
+std::string regime_name(DampingRegime regime);
 
 // The damping rate b/m of a friction level, 1/s: the level multiplies the
 // velocity by its factor f after every step of dt = 0.002 s, which is the

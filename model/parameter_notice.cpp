@@ -3,6 +3,7 @@
 #include "model/number_text.h"
 #include "model/parameters.h"
 #include "model/quoted_text.h"
+#include "model/user_text.h"
 
 #include <charconv>
 
@@ -25,9 +26,10 @@ std::optional<std::string> decimal_comma_warning(const std::array<std::string, 4
         const std::optional<std::size_t> comma = decimal_comma_at(typed);
         if (!comma) continue;
         if (!told.empty()) told += ' ';
-        told += std::string(field_label(field)) + ": " + quote_typed(typed) + " is read as " +
-                shortest(parse_number(typed)) +
-                ": the number ends at the comma, and decimals take a period.";
+        told += fill(user_text("vibrano::ParameterNotice",
+                               "%1: %2 is read as %3: the number ends at the comma, and "
+                               "decimals take a period."),
+                     {field_label(field), quote_typed(typed), shortest(parse_number(typed))});
     }
     if (told.empty()) return std::nullopt;
     return told;

@@ -5,6 +5,7 @@
 #include "model/report.h"
 #include "model/run_stepper.h"
 #include "model/step.h"
+#include "model/user_text.h"
 
 #include <cmath>
 #include <limits>
@@ -12,20 +13,20 @@
 namespace vibrano {
 namespace {
 
-constexpr std::string_view labels[4] = {"Mass [kg]", "k [N/m]", "xo [m]", "vo [m/s]"};
-
-ParameterError refuse(int field, std::string what) {
-    return {field, std::string(labels[field]) + ": " + std::move(what)};
+ParameterError refuse(int field, const std::string& what) {
+    return {field, fill(user_text("vibrano::Parameters", "%1: %2"), {field_label(field), what})};
 }
 
 // A field whose text reads as 0 where 0 cannot be used: what was typed is
 // quoted, since letters, an empty field or a decimal comma read as 0 too.
-ParameterError refuse_zero(int field, const std::string& typed, std::string_view quantity) {
-    std::string why =
-        quote_typed(typed) + " reads as 0; the " + std::string(quantity) + " must not be 0.";
+// `why` names the quantity, with %1 for the quote.
+ParameterError refuse_zero(int field, const std::string& typed, const std::string& why) {
+    std::string told = fill(why, {quote_typed(typed)});
     // "0,5" is most likely a half typed with a decimal comma.
-    if (decimal_comma_at(typed)) why += " The number ends at the comma: decimals take a period.";
-    return refuse(field, std::move(why));
+    if (decimal_comma_at(typed))
+        told += ' ' + user_text("vibrano::Parameters",
+                                "The number ends at the comma: decimals take a period.");
+    return refuse(field, told);
 }
 
 bool fits_float(double value) {
@@ -74,9 +75,58 @@ std::string percent(double fraction) {
     return format_fixed(100 * fraction, Pattern::OneDecimal) + " %";
 }
 
+// What the coarse step does to the motion, each step or each period.
+std::string coarse_step_effect(double factor, bool within_a_step, bool swings) {
+    if (factor >= 10)
+        return within_a_step
+                   ? user_text("vibrano::Parameters",
+                               "The motion shown grows more than tenfold each step, while "
+                               "the real spring keeps its amplitude.")
+                   : user_text("vibrano::Parameters",
+                               "The motion shown grows more than tenfold each period, while "
+                               "the real spring keeps its amplitude.");
+    if (percent(std::fabs(factor - 1)) != percent(0)) {
+        if (factor < 1)
+            return fill(within_a_step
+                            ? user_text("vibrano::Parameters",
+                                        "The motion shown loses about %1 of its amplitude "
+                                        "each step, while the real spring keeps its "
+                                        "amplitude.")
+                            : user_text("vibrano::Parameters",
+                                        "The motion shown loses about %1 of its amplitude "
+                                        "each period, while the real spring keeps its "
+                                        "amplitude."),
+                        {percent(1 - factor)});
+        return fill(within_a_step ? user_text("vibrano::Parameters",
+                                              "The motion shown gains about %1 in amplitude each "
+                                              "step, while the real spring keeps its amplitude.")
+                                  : user_text("vibrano::Parameters",
+                                              "The motion shown gains about %1 in amplitude each "
+                                              "period, while the real spring keeps its amplitude."),
+                    {percent(factor - 1)});
+    }
+    // It keeps its amplitude where the step stands the motion still (pi
+    // steps a period): the displacement stays as it was and only the velocity
+    // turns each step.
+    if (!swings)
+        return user_text("vibrano::Parameters",
+                         "The motion shown does not swing: the ball stays about where it starts, "
+                         "while the real spring swings it.");
+    // A step that swings changes the amplitude by 0.1 % a period or more below
+    // 50 steps; should one not, nothing more is claimed.
+    return {};
+}
+
 } // namespace
 
-std::string_view field_label(int field) { return labels[field]; }
+std::string field_label(int field) {
+    switch (field) {
+    case MassField: return user_text("vibrano::Parameters", "Mass [kg]");
+    case StiffnessField: return user_text("vibrano::Parameters", "k [N/m]");
+    case DisplacementField: return user_text("vibrano::Parameters", "xo [m]");
+    default: return user_text("vibrano::Parameters", "vo [m/s]");
+    }
+}
 
 std::optional<ParameterError> load_parameters(OscillatorState& state,
                                               const std::array<std::string, 4>& texts) {
@@ -84,8 +134,9 @@ std::optional<ParameterError> load_parameters(OscillatorState& state,
     for (int f = 0; f < 4; ++f) {
         parsed[f] = parse_number(texts[static_cast<std::size_t>(f)]);
         if (!fits_float(parsed[f]))
-            return refuse(f, quote_typed(texts[static_cast<std::size_t>(f)]) +
-                                 " is too large; numbers up to 3.4e38 can be used.");
+            return refuse(f, fill(user_text("vibrano::Parameters",
+                                            "%1 is too large; numbers up to 3.4e38 can be used."),
+                                  {quote_typed(texts[static_cast<std::size_t>(f)])}));
     }
     OscillatorState next = state;
     next.mass = float(parsed[MassField]);
@@ -93,23 +144,32 @@ std::optional<ParameterError> load_parameters(OscillatorState& state,
     next.xo = float(parsed[DisplacementField]);
     next.vo = float(parsed[VelocityField]);
 
-    if (next.mass == 0) return refuse_zero(MassField, texts[MassField], "mass");
+    if (next.mass == 0)
+        return refuse_zero(
+            MassField, texts[MassField],
+            user_text("vibrano::Parameters", "%1 reads as 0; the mass must not be 0."));
     if (next.stiffness == 0)
-        return refuse_zero(StiffnessField, texts[StiffnessField], "spring constant");
+        return refuse_zero(
+            StiffnessField, texts[StiffnessField],
+            user_text("vibrano::Parameters", "%1 reads as 0; the spring constant must not be 0."));
     if ((next.mass < 0) != (next.stiffness < 0))
-        return refuse(StiffnessField, "the spring constant and the mass must have the same sign.");
+        return refuse(StiffnessField,
+                      user_text("vibrano::Parameters",
+                                "the spring constant and the mass must have the same sign."));
     derive(next);
     if (!all_finite(next)) {
         if (!std::isfinite(next.stiffness / next.mass))
-            return refuse(StiffnessField, "the spring is too stiff for this mass; the motion "
-                                          "cannot be computed.");
+            return refuse(StiffnessField, user_text("vibrano::Parameters",
+                                                    "the spring is too stiff for this mass; the "
+                                                    "motion cannot be computed."));
         // Otherwise the amplitude, the peak acceleration or the energy is too
         // large: name the start value that makes most of the amplitude.
         const bool by_xo =
             double(next.xo) * next.xo >= double(next.mass) * next.vo * next.vo / next.stiffness;
         return refuse(by_xo ? DisplacementField : VelocityField,
-                      "the motion is too large for this spring and mass; its amplitude, peak "
-                      "acceleration or energy would go beyond 3.4e38.");
+                      user_text("vibrano::Parameters",
+                                "the motion is too large for this spring and mass; its amplitude, "
+                                "peak acceleration or energy would go beyond 3.4e38."));
     }
     state = next;
     return std::nullopt;
@@ -130,30 +190,23 @@ std::optional<std::string> coarse_step_warning(const OscillatorState& state) {
     const StepMotion motion = step_motion(state);
     const double factor = std::pow(motion.growth, within_a_step ? 1 : steps);
 
-    std::string text = "The spring is too stiff for the step at this mass: ";
-    text += within_a_step ? "a period is shorter than one step of 0.002 s"
-                          : "a period lasts only " + format_fixed(steps, Pattern::OneDecimal) +
-                                " steps of 0.002 s";
-    text += ", and the step follows a period closely only with " +
-            std::to_string(fewest_steps_a_period) + " or more.";
-    const std::string each = within_a_step ? " each step" : " each period";
-    if (factor >= 10)
-        return text + " The motion shown grows more than tenfold" + each +
-               ", while the real spring keeps its amplitude.";
-    if (percent(std::fabs(factor - 1)) != percent(0))
-        return text + " The motion shown " +
-               (factor < 1 ? "loses about " + percent(1 - factor) + " of its amplitude"
-                           : "gains about " + percent(factor - 1) + " in amplitude") +
-               each + ", while the real spring keeps its amplitude.";
-    // It keeps its amplitude where the step stands the motion still (pi
-    // steps a period): the displacement stays as it was and only the velocity
-    // turns each step.
-    if (!motion.swings)
-        return text + " The motion shown does not swing: the ball stays about where it "
-                      "starts, while the real spring swings it.";
-    // A step that swings changes the amplitude by 0.1 % a period or more below
-    // 50 steps; should one not, nothing more is claimed.
-    return text;
+    const std::string steps_told =
+        within_a_step
+            ? fill(user_text(
+                       "vibrano::Parameters",
+                       "The spring is too stiff for the step at this mass: a period is shorter "
+                       "than one step of 0.002 s, and the step follows a period closely only "
+                       "with %1 or more."),
+                   {std::to_string(fewest_steps_a_period)})
+            : fill(user_text(
+                       "vibrano::Parameters",
+                       "The spring is too stiff for the step at this mass: a period lasts only "
+                       "%1 steps of 0.002 s, and the step follows a period closely only with "
+                       "%2 or more."),
+                   {format_fixed(steps, Pattern::OneDecimal),
+                    std::to_string(fewest_steps_a_period)});
+    const std::string effect = coarse_step_effect(factor, within_a_step, motion.swings);
+    return effect.empty() ? steps_told : steps_told + ' ' + effect;
 }
 
 } // namespace vibrano

@@ -11,8 +11,9 @@ namespace vibrano {
 // The parameter fields, in the order the window numbers them.
 enum ParameterField { MassField = 0, StiffnessField = 1, DisplacementField = 2, VelocityField = 3 };
 
-// The field labels, as the window shows them: "Mass [kg]", "k [N/m]", "xo [m]", "vo [m/s]".
-std::string_view field_label(int field);
+// The field labels, as the window shows them: "Mass [kg]", "k [N/m]", "xo [m]",
+// "vo [m/s]" (in the user's language).
+std::string field_label(int field);
 
 // Why a set of parameters was refused: the field at fault and a sentence for the user.
 struct ParameterError {

@@ -2,6 +2,7 @@
 
 #include "model/energy.h"
 #include "model/number_text.h"
+#include "model/user_text.h"
 
 #include <cmath>
 
@@ -36,9 +37,12 @@ ReportTexts report_texts(const OscillatorState& s) {
     const char cr = '\r'; // the lines' joint, kept on purpose (DESIGN.md)
 
     ReportTexts texts;
-    texts.summary = "amplitude = " + amplitude + " m" + cr + "vmax = " + two(s.vmax) + " m/s" + cr +
-                    "amax = " + two(s.amax) + " m/s^2" + cr + "period = " + two(s.period) + " s" +
-                    cr + "total energy = " + two(total_energy(s)) + " J";
+    texts.summary =
+        fill(user_text("vibrano::Report", "amplitude = %1 m"), {amplitude}) + cr +
+        fill(user_text("vibrano::Report", "vmax = %1 m/s"), {two(s.vmax)}) + cr +
+        fill(user_text("vibrano::Report", "amax = %1 m/s^2"), {two(s.amax)}) + cr +
+        fill(user_text("vibrano::Report", "period = %1 s"), {two(s.period)}) + cr +
+        fill(user_text("vibrano::Report", "total energy = %1 J"), {two(total_energy(s))});
     texts.equation = "x(t) = " + amplitude + " cos (" + two(omega) + " t + " + two(phase) + " )";
     return texts;
 }

@@ -17,7 +17,9 @@ float total_energy(const OscillatorState& state);
 
 // The report of the oscillation as the last load and run left the state:
 // amplitude (m), peak speed (m/s), peak acceleration (m/s^2), period (s) and
-// energy (J), and the closed form that starts from xo and vo. Changes nothing.
+// energy (J), and the closed form that starts from xo and vo. The summary's
+// words are in the user's language (user_text), its numbers always with a
+// period. Changes nothing.
 ReportTexts report_texts(const OscillatorState& state);
 
 // Whether the equation describes a run with this friction: it is the

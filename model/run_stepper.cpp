@@ -1,6 +1,7 @@
 #include "model/run_stepper.h"
 
 #include "model/number_text.h"
+#include "model/user_text.h"
 
 namespace vibrano {
 
@@ -14,9 +15,10 @@ Sample start_sample(const OscillatorState& state, const std::optional<Drive>& dr
 }
 
 std::string motion_lost_text(double t) {
-    return "the motion grew beyond the range of numbers after t = " +
-           format_fixed(t, Pattern::OneDecimal) +
-           " s; a step of 0.002 s is far too coarse for this spring and mass.";
+    return fill(user_text("vibrano::RunStepper",
+                          "the motion grew beyond the range of numbers after t = %1 s; a step "
+                          "of 0.002 s is far too coarse for this spring and mass."),
+                {format_fixed(t, Pattern::OneDecimal)});
 }
 
 } // namespace vibrano

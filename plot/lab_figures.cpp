@@ -2,6 +2,7 @@
 
 #include "model/damping.h"
 #include "model/energy.h"
+#include "model/user_text.h"
 
 #include <algorithm>
 #include <cmath>
@@ -52,8 +53,7 @@ private:
 
 } // namespace
 
-void replay_energies(const RunRecord& record,
-                     const std::function<bool(const LabMoment&)>& moment) {
+void replay_energies(const RunRecord& record, const std::function<bool(const LabMoment&)>& moment) {
     const OscillatorState& state = record.start_state();
     record.replay([&](const Sample& s, Friction) {
         const double kinetic = kinetic_energy(state.mass, s.v);
@@ -75,38 +75,44 @@ LabFigures lab_figures(const RunRecord& record, std::size_t points) {
         1, std::size_t(std::ceil((iterations + 1) / double(std::max<std::size_t>(points, 1)))));
 
     LabFigures f;
-    f.motion = {"Displacement, velocity and acceleration",
+    f.motion = {user_text("vibrano::LabFigures", "Displacement, velocity and acceleration"),
                 "t (s)",
-                {{"x (m)", {{"x, displacement", blue, {}}}},
-                 {"v (m/s)", {{"v, velocity", red, {}}}},
-                 {"a (m/s²)", {{"a, acceleration", green, {}}}}}};
-    f.energy = {"Energy: kinetic m v²/2, potential k x²/2",
+                {{"x (m)", {{user_text("vibrano::LabFigures", "x, displacement"), blue, {}}}},
+                 {"v (m/s)", {{user_text("vibrano::LabFigures", "v, velocity"), red, {}}}},
+                 {"a (m/s²)", {{user_text("vibrano::LabFigures", "a, acceleration"), green, {}}}}}};
+    f.energy = {user_text("vibrano::LabFigures", "Energy: kinetic m v²/2, potential k x²/2"),
                 "t (s)",
                 {{"E (J)",
-                  {{"kinetic", red, {}},
-                   {"potential", blue, {}},
-                   {"total", purple, {}},
-                   {"taken by friction", orange, {}}}}}};
-    f.phase = {"Phase portrait", "x (m)", {{"v (m/s)", {{"v against x", blue, {}}}}}};
+                  {{user_text("vibrano::LabFigures", "kinetic"), red, {}},
+                   {user_text("vibrano::LabFigures", "potential"), blue, {}},
+                   {user_text("vibrano::LabFigures", "total"), purple, {}},
+                   {user_text("vibrano::LabFigures", "taken by friction"), orange, {}}}}}};
+    f.phase = {user_text("vibrano::LabFigures", "Phase portrait"),
+               "x (m)",
+               {{"v (m/s)", {{user_text("vibrano::LabFigures", "v against x"), blue, {}}}}}};
     if (exact_known)
-        f.exact = {"Exact and numerical displacement",
-                   "t (s)",
-                   {{"x (m)",
-                     {{friction == Friction::none ? "exact x0 cos ω0t + (v0/ω0) sin ω0t"
-                                                  : "exact, damped at the level's b/m",
-                       light_green,
-                       {},
-                       6},
-                      {"numerical", blue, {}}}},
-                    {"Δx (m)", {{"numerical − exact", red, {}}}}}};
+        f.exact = {
+            user_text("vibrano::LabFigures", "Exact and numerical displacement"),
+            "t (s)",
+            {{"x (m)",
+              {{friction == Friction::none
+                    ? user_text("vibrano::LabFigures", "exact x0 cos ω0t + (v0/ω0) sin ω0t")
+                    : user_text("vibrano::LabFigures", "exact, damped at the level's b/m"),
+                light_green,
+                {},
+                6},
+               {user_text("vibrano::LabFigures", "numerical"), blue, {}}}},
+             {"Δx (m)", {{user_text("vibrano::LabFigures", "numerical − exact"), red, {}}}}}};
     else
-        f.exact = {"Displacement (no exact curve: the friction changed during the run)",
+        f.exact = {user_text("vibrano::LabFigures",
+                             "Displacement (no exact curve: the friction changed during the "
+                             "run)"),
                    "t (s)",
-                   {{"x (m)", {{"numerical", blue, {}}}}}};
+                   {{"x (m)", {{user_text("vibrano::LabFigures", "numerical"), blue, {}}}}}};
 
     {
-        ThinnedSeries x(f.motion.panels[0].series[0], width), v(f.motion.panels[1].series[0], width),
-            a(f.motion.panels[2].series[0], width);
+        ThinnedSeries x(f.motion.panels[0].series[0], width),
+            v(f.motion.panels[1].series[0], width), a(f.motion.panels[2].series[0], width);
         std::vector<Series>& energies = f.energy.panels[0].series;
         ThinnedSeries kinetic(energies[0], width), potential(energies[1], width),
             total(energies[2], width), taken(energies[3], width);

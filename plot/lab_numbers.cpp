@@ -1,6 +1,7 @@
 #include "plot/lab_numbers.h"
 
 #include "model/damping.h"
+#include "model/user_text.h"
 
 #include <algorithm>
 
@@ -12,18 +13,31 @@ std::vector<LabNumber> lab_numbers(const RunRecord& record, std::size_t most_sam
     const DampingNumbers n = damping_numbers(state, friction);
     std::vector<LabNumber> lines;
     if (record.friction_changed())
-        lines.push_back({"friction", "", {}, {}, "changed during the run: theory for its start"});
-    lines.push_back({"damping rate b/m", "1/s", n.rate, {}, {}});
-    lines.push_back({"damping ratio ζ", "", n.ratio, {}, {}});
-    lines.push_back({"quality factor Q", "", n.quality, {}, n.quality ? "" : "none: no friction"});
-    lines.push_back({"regime", "", {}, {}, regime_name(n.regime)});
-    lines.push_back({"natural period 2π/ω0", "s", n.natural_period, {}, {}});
-    lines.push_back({"damped period 2π/ωd",
-                     "s",
-                     n.damped_period,
+        lines.push_back(
+            {user_text("vibrano::LabNumbers", "friction"),
+             "",
+             {},
+             {},
+             user_text("vibrano::LabNumbers", "changed during the run: theory for its start")});
+    lines.push_back({user_text("vibrano::LabNumbers", "damping rate b/m"), "1/s", n.rate, {}, {}});
+    lines.push_back({user_text("vibrano::LabNumbers", "damping ratio ζ"), "", n.ratio, {}, {}});
+    lines.push_back({user_text("vibrano::LabNumbers", "quality factor Q"),
+                     "",
+                     n.quality,
                      {},
-                     n.damped_period ? "" : "none: it does not swing"});
-    lines.push_back({"logarithmic decrement", "", n.log_decrement, {}, {}});
+                     n.quality ? "" : user_text("vibrano::LabNumbers", "none: no friction")});
+    lines.push_back(
+        {user_text("vibrano::LabNumbers", "regime"), "", {}, {}, regime_name(n.regime)});
+    lines.push_back(
+        {user_text("vibrano::LabNumbers", "natural period 2π/ω0"), "s", n.natural_period, {}, {}});
+    lines.push_back(
+        {user_text("vibrano::LabNumbers", "damped period 2π/ωd"),
+         "s",
+         n.damped_period,
+         {},
+         n.damped_period ? "" : user_text("vibrano::LabNumbers", "none: it does not swing")});
+    lines.push_back(
+        {user_text("vibrano::LabNumbers", "logarithmic decrement"), "", n.log_decrement, {}, {}});
 
     const std::optional<Sinusoid> theory = exact_sinusoid(state, friction);
     if (!theory) return lines;
@@ -41,16 +55,19 @@ std::vector<LabNumber> lab_numbers(const RunRecord& record, std::size_t most_sam
         return true;
     });
     const std::optional<SinusoidFit> fit = fit_damped_sinusoid(t, x, *theory);
-    const auto fitted = [&](const char* quantity, const char* unit, double expected,
+    const auto fitted = [&](const std::string& quantity, const char* unit, double expected,
                             const Fitted SinusoidFit::*member) {
-        lines.push_back({quantity, unit, expected,
-                         fit ? std::optional<Fitted>((*fit).*member) : std::nullopt,
-                         fit ? "" : "no fit: too few moments that move"});
+        lines.push_back(
+            {quantity, unit, expected, fit ? std::optional<Fitted>((*fit).*member) : std::nullopt,
+             fit ? "" : user_text("vibrano::LabNumbers", "no fit: too few moments that move")});
     };
-    fitted("amplitude A", "m", theory->amplitude, &SinusoidFit::amplitude);
-    fitted("decay rate γ = b/2m", "1/s", theory->decay, &SinusoidFit::decay);
-    fitted("angular frequency ω", "rad/s", theory->omega, &SinusoidFit::omega);
-    fitted("phase φ", "rad", theory->phase, &SinusoidFit::phase);
+    fitted(user_text("vibrano::LabNumbers", "amplitude A"), "m", theory->amplitude,
+           &SinusoidFit::amplitude);
+    fitted(user_text("vibrano::LabNumbers", "decay rate γ = b/2m"), "1/s", theory->decay,
+           &SinusoidFit::decay);
+    fitted(user_text("vibrano::LabNumbers", "angular frequency ω"), "rad/s", theory->omega,
+           &SinusoidFit::omega);
+    fitted(user_text("vibrano::LabNumbers", "phase φ"), "rad", theory->phase, &SinusoidFit::phase);
     return lines;
 }
 

@@ -1,6 +1,7 @@
 #include "runs/run_controller.h"
 
 #include "model/oscillator.h"
+#include "model/user_text.h"
 #include "picture/graph.h"
 #include "picture/placement.h"
 #include "picture/strip.h"
@@ -91,7 +92,8 @@ bool RunController::iterate(ActiveRun& run) {
         sample ? place(*sample, state_.ampl, run.peak) : std::nullopt;
     if (!shown) {
         stop();
-        panel_.tell_user("The run has stopped: " + motion_lost_text(run.stepper.time()));
+        panel_.tell_user(fill(user_text("vibrano::RunController", "The run has stopped: %1"),
+                              {motion_lost_text(run.stepper.time())}));
         return false;
     }
     panel_.strip().redraw_later([px = shown->ball](Surface& s) { draw_strip(s, px, 0); });
