@@ -26,8 +26,12 @@ public:
 signals:
     void edited();
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
     int chosen_index_ = -1;
+    bool typed_ = false; // the edit box shows the user's typing, not an item
 };
 
 } // namespace vibrano

@@ -18,8 +18,10 @@ namespace {
 
 // The kinds of CSV offered, the ordinary one first: the chosen one's index
 // is its format's.
-const QStringList csv_kinds = {"CSV, decimal point (*.csv)",
-                               "CSV for a decimal-comma spreadsheet (*.csv)"};
+QStringList csv_kinds() {
+    return {GraphMenu::tr("CSV, decimal point (*.csv)"),
+            GraphMenu::tr("CSV for a decimal-comma spreadsheet (*.csv)")};
+}
 const CsvFormat csv_formats[] = {{}, {std::nullopt, true}};
 
 QString write_csv(const RunRecord& record, const QString& path, const CsvFormat& format) {
@@ -49,31 +51,32 @@ void GraphMenu::open(QPoint at) {
     if (runs_.running()) return;
     auto* menu = new QMenu(graph_);
     menu->setAttribute(Qt::WA_DeleteOnClose);
-    menu->addAction("Save graph as...", this, [this] { save_graph_as(); });
-    QAction* data = menu->addAction("Save data as CSV...", this, [this] { save_data(); });
+    menu->addAction(tr("Save graph as..."), this, [this] { save_graph_as(); });
+    QAction* data = menu->addAction(tr("Save data as CSV..."), this, [this] { save_data(); });
     data->setEnabled(runs_.record().started());
-    QAction* lab = menu->addAction("Lab view...", this, [this] { open_lab_view_(); });
+    QAction* lab = menu->addAction(tr("Lab view..."), this, [this] { open_lab_view_(); });
     lab->setEnabled(runs_.record().started());
     menu->popup(graph_->mapToGlobal(at));
 }
 
 void GraphMenu::save_graph_as() {
     const QString path =
-        save_place_.ask("Save graph as", "Graph.png", {"Pictures (*.png *.bmp)"}).path;
+        save_place_.ask(tr("Save graph as"), "Graph.png", {tr("Pictures (*.png *.bmp)")}).path;
     if (path.isEmpty()) return;
     const std::string problem = save_graph(graph_->surface(), QFile::encodeName(path).toStdString(),
                                            screen_resolution());
     if (!problem.empty())
-        tell_user_(QString("The graph could not be saved as %1:\n%2")
+        tell_user_(tr("The graph could not be saved as %1:\n%2")
                        .arg(path, QString::fromLocal8Bit(problem)));
 }
 
 void GraphMenu::save_data() {
-    const auto [path, kind] = save_place_.ask("Save data as CSV", "Run.csv", csv_kinds);
+    const QStringList kinds = csv_kinds();
+    const auto [path, kind] = save_place_.ask(tr("Save data as CSV"), "Run.csv", kinds);
     if (path.isEmpty()) return;
-    const CsvFormat& format = csv_formats[std::clamp<qsizetype>(kind, 0, csv_kinds.size() - 1)];
+    const CsvFormat& format = csv_formats[std::clamp<qsizetype>(kind, 0, kinds.size() - 1)];
     if (const QString problem = write_csv(runs_.record(), path, format); !problem.isEmpty())
-        tell_user_(QString("The data could not be saved as %1:\n%2").arg(path, problem));
+        tell_user_(tr("The data could not be saved as %1:\n%2").arg(path, problem));
 }
 
 } // namespace vibrano

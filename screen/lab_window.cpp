@@ -14,6 +14,7 @@
 #include <QAction>
 #include <QBuffer>
 #include <QClipboard>
+#include <QEvent>
 #include <QFile>
 #include <QGridLayout>
 #include <QGuiApplication>
@@ -71,7 +72,10 @@ QStringList number_cells(const LabNumber& n) {
             QString::fromStdString(n.unit)};
 }
 
-const QStringList number_columns = {"quantity", "theory", "fit", "std. error", "unit"};
+QStringList number_columns() {
+    return {LabWindow::tr("quantity"), LabWindow::tr("theory"), LabWindow::tr("fit"),
+            LabWindow::tr("std. error"), LabWindow::tr("unit")};
+}
 
 } // namespace
 
@@ -79,59 +83,79 @@ LabWindow::LabWindow(QWidget* owner, SavePlace& save_place,
                      std::function<void(const QString&)> tell_user)
     : QWidget(owner, toolkit::owned_window), save_place_(save_place),
       tell_user_(std::move(tell_user)) {
-    setWindowTitle("VIBRANO lab view");
     setObjectName("lab_window");
     // The plots on one page, the numbers on another: each has the room it needs.
-    auto* pages = new QTabWidget(this);
+    auto* pages = pages_ = new QTabWidget(this);
     pages->setObjectName("lab_pages");
     (new QVBoxLayout(this))->addWidget(pages);
     auto* plots_page = new QWidget(pages);
     auto* grid = new QGridLayout(plots_page);
-    pages->addTab(plots_page, "Plots");
+    pages->addTab(plots_page, {});
     const char* names[] = {"motion_plot", "energy_plot", "phase_plot", "exact_plot"};
     for (std::size_t i = 0; i < plots_.size(); ++i) {
         PlotView* view = plots_[i] = new PlotView(plots_page);
         view->setObjectName(names[i]);
         view->setContextMenuPolicy(Qt::ActionsContextMenu);
-        auto* png = new QAction("Save as PNG...", view);
+        auto* png = new QAction(view);
         png->setObjectName("save_png");
         connect(png, &QAction::triggered, this, [this, view] { save(view, false); });
-        auto* svg = new QAction("Save as SVG...", view);
+        auto* svg = new QAction(view);
         svg->setObjectName("save_svg");
         connect(svg, &QAction::triggered, this, [this, view] { save(view, true); });
         view->addActions({png, svg});
         grid->addWidget(view, int(i / 2), int(i % 2));
     }
-    auto* hint = new QLabel("Right-click a plot to save it as PNG or SVG.", plots_page);
-    grid->addWidget(hint, 2, 0);
-    auto* copy = new QPushButton("Copy table", plots_page);
-    copy->setObjectName("copy_button");
-    copy->setToolTip("The run's t, x, v, a and energies, parted by tabs, for a spreadsheet");
-    connect(copy, &QPushButton::clicked, this, [this] { copy_table(); });
-    grid->addWidget(copy, 2, 1, Qt::AlignRight);
+    hint_ = new QLabel(plots_page);
+    grid->addWidget(hint_, 2, 0);
+    copy_ = new QPushButton(plots_page);
+    copy_->setObjectName("copy_button");
+    connect(copy_, &QPushButton::clicked, this, [this] { copy_table(); });
+    grid->addWidget(copy_, 2, 1, Qt::AlignRight);
     auto* numbers_page = new QWidget(pages);
     auto* numbers_layout = new QVBoxLayout(numbers_page);
-    pages->addTab(numbers_page, "Numbers: theory and fit");
-    numbers_table_ = new QTableWidget(0, int(number_columns.size()), numbers_page);
+    pages->addTab(numbers_page, {});
+    numbers_table_ = new QTableWidget(0, int(number_columns().size()), numbers_page);
     numbers_table_->setObjectName("numbers_table");
-    numbers_table_->setHorizontalHeaderLabels(number_columns);
     numbers_table_->verticalHeader()->hide();
     numbers_table_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     numbers_table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     numbers_layout->addWidget(numbers_table_);
-    auto* copy_numbers = new QPushButton("Copy numbers", numbers_page);
-    copy_numbers->setObjectName("copy_numbers_button");
-    copy_numbers->setToolTip("The numbers, parted by tabs, for a spreadsheet");
-    connect(copy_numbers, &QPushButton::clicked, this,
+    copy_numbers_ = new QPushButton(numbers_page);
+    copy_numbers_->setObjectName("copy_numbers_button");
+    connect(copy_numbers_, &QPushButton::clicked, this,
             [this] { QGuiApplication::clipboard()->setText(numbers_text()); });
-    numbers_layout->addWidget(copy_numbers, 0, Qt::AlignRight);
+    numbers_layout->addWidget(copy_numbers_, 0, Qt::AlignRight);
     // Large enough for three stacked panels with their ticks, within the screen.
     const QRect room = owner->screen()->availableGeometry();
     resize(std::min(1400, room.width() * 19 / 20), std::min(1000, room.height() * 9 / 10));
+    set_texts();
+}
+
+void LabWindow::set_texts() {
+    setWindowTitle(tr("VIBRANO lab view"));
+    pages_->setTabText(0, tr("Plots"));
+    pages_->setTabText(1, tr("Numbers: theory and fit"));
+    for (PlotView* view : plots_) {
+        view->findChild<QAction*>("save_png")->setText(tr("Save as PNG..."));
+        view->findChild<QAction*>("save_svg")->setText(tr("Save as SVG..."));
+    }
+    hint_->setText(tr("Right-click a plot to save it as PNG or SVG."));
+    copy_->setText(tr("Copy table"));
+    copy_->setToolTip(tr("The run's t, x, v, a and energies, parted by tabs, for a spreadsheet"));
+    copy_numbers_->setText(tr("Copy numbers"));
+    copy_numbers_->setToolTip(tr("The numbers, parted by tabs, for a spreadsheet"));
+    numbers_table_->setHorizontalHeaderLabels(number_columns());
+    // The plots' and the numbers' words are the engine's: they are made anew.
+    if (record_.started()) show_run(record_);
+}
+
+void LabWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) set_texts();
+    QWidget::changeEvent(event);
 }
 
 void LabWindow::show_run(const RunRecord& record) {
-    record_ = record;
+    if (&record != &record_) record_ = record;
     LabFigures figures = lab_figures(record_);
     plots_[0]->show_figure(std::move(figures.motion));
     plots_[1]->show_figure(std::move(figures.energy));
@@ -147,7 +171,7 @@ void LabWindow::show_run(const RunRecord& record) {
 }
 
 QString LabWindow::numbers_text() const {
-    QString text = number_columns.join('\t') + '\n';
+    QString text = number_columns().join('\t') + '\n';
     for (const LabNumber& n : numbers_) text += number_cells(n).join('\t') + '\n';
     return text;
 }
@@ -155,19 +179,24 @@ QString LabWindow::numbers_text() const {
 void LabWindow::save(const PlotView* view, bool as_svg) {
     const QString base = view->objectName().section('_', 0, 0);
     const QString path =
-        as_svg ? save_place_.ask("Save plot as SVG", base + ".svg", {"SVG pictures (*.svg)"}).path
-               : save_place_.ask("Save plot as PNG", base + ".png", {"PNG pictures (*.png)"}).path;
+        as_svg
+            ? save_place_.ask(tr("Save plot as SVG"), base + ".svg", {tr("SVG pictures (*.svg)")})
+                  .path
+            : save_place_.ask(tr("Save plot as PNG"), base + ".png", {tr("PNG pictures (*.png)")})
+                  .path;
     if (path.isEmpty()) return;
     const Drawing drawing = lay_out(view->figure(), saved_width, saved_height);
     const QByteArray bytes =
         as_svg ? QByteArray::fromStdString(svg_text(drawing)) : png_bytes(drawing_image(drawing));
     if (const QString problem = write_bytes(path, bytes); !problem.isEmpty())
-        tell_user_(QString("The plot could not be saved as %1:\n%2").arg(path, problem));
+        tell_user_(tr("The plot could not be saved as %1:\n%2").arg(path, problem));
 }
 
 QString LabWindow::table_text() const {
     const std::string mark = QLocale().decimalPoint().toStdString();
-    std::string text = "t (s)\tx (m)\tv (m/s)\ta (m/s²)\tkinetic (J)\tpotential (J)\ttotal (J)\n";
+    const QString header = "t (s)\tx (m)\tv (m/s)\ta (m/s²)\t" + tr("kinetic (J)") + '\t' +
+                           tr("potential (J)") + '\t' + tr("total (J)") + '\n';
+    std::string text = header.toStdString();
     replay_energies(record_, [&](const LabMoment& m) {
         for (const double value : {m.t, m.x, m.v, m.a, m.kinetic, m.potential}) {
             append_number(text, value, mark);

@@ -5,6 +5,9 @@
 #include <QString>
 #include <QWidget>
 
+class QLabel;
+class QPushButton;
+class QTabWidget;
 class QTableWidget;
 
 #include <array>
@@ -46,7 +49,13 @@ public:
     // The size in pixels of a saved plot.
     static constexpr int saved_width = 1000, saved_height = 700;
 
+protected:
+    void changeEvent(QEvent* event) override;
+
 private:
+    // Sets every text in the language in use: as the window is built, and
+    // again when the language changes.
+    void set_texts();
     void save(const PlotView* view, bool as_svg);
     void copy_table() const;
 
@@ -56,6 +65,9 @@ private:
     std::array<PlotView*, 4> plots_;
     std::vector<LabNumber> numbers_; // the run's, as the table shows them
     QTableWidget* numbers_table_;
+    QTabWidget* pages_;
+    QLabel* hint_;
+    QPushButton *copy_, *copy_numbers_;
 };
 
 } // namespace vibrano

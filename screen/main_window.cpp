@@ -7,6 +7,7 @@
 #include "screen/friction_list.h"
 #include "screen/graph_menu.h"
 #include "screen/lab_window.h"
+#include "screen/language.h"
 #include "screen/report_window.h"
 #include "screen/save_place.h"
 #include "screen/surface_view.h"
@@ -63,9 +64,8 @@ QLabel* label(QWidget* parent, const char* name, const QString& text, int left, 
     return l;
 }
 
-QLabel* caption_label(QWidget* parent, const char* name, const QString& text, int top,
-                      QColor colour) {
-    QLabel* l = label(parent, name, text, 3360, top, 2535, 375);
+QLabel* caption_label(QWidget* parent, const char* name, int top, QColor colour) {
+    QLabel* l = label(parent, name, {}, 3360, top, 2535, 375);
     l->setAlignment(Qt::AlignRight | Qt::AlignTop);
     QPalette p = l->palette();
     p.setColor(QPalette::WindowText, colour);
@@ -73,9 +73,9 @@ QLabel* caption_label(QWidget* parent, const char* name, const QString& text, in
     return l;
 }
 
-QPushButton* button(QWidget* parent, const char* name, const QString& text, int left, int top,
-                    int width, int height) {
-    auto* b = new QPushButton(text, parent);
+QPushButton* button(QWidget* parent, const char* name, int left, int top, int width,
+                    int height) {
+    auto* b = new QPushButton(parent);
     b->setObjectName(name);
     b->setAutoDefault(false);
     b->setDefault(false);
@@ -99,6 +99,7 @@ MainWindow::MainWindow(WindowSettings settings)
     if (!tell_user_) tell_user_ = [this](const QString& text) { toolkit::tell(this, text); };
     // Without a title, Qt names the window after the application.
     setWindowTitle("VIBRANO");
+    use_language(settings.language);
     build(settings.preset);
     driven_ = settings.preset.drive.has_value();
     settings.runs.drive = settings.preset.drive;
@@ -147,10 +148,12 @@ void MainWindow::build(const Preset& preset) {
     QFrame* controls = panel(panel_, control_pink);
     place(controls, 120, 5640, 11175, 2055);
 
-    label(controls, "mass_caption", "Mass [kg]", 120, 120, 1335, 300)->setFont(bookman(12));
-    label(controls, "stiffness_caption", "k [N/m]", 120, 480, 1215, 300)->setFont(bookman(12));
-    label(controls, "displacement_caption", "xo [m]", 120, 840, 1215, 300);
-    label(controls, "velocity_caption", "vo [m/s]", 120, 1200, 1215, 300);
+    field_captions_ = {label(controls, "mass_caption", {}, 120, 120, 1335, 300),
+                       label(controls, "stiffness_caption", {}, 120, 480, 1215, 300),
+                       label(controls, "displacement_caption", {}, 120, 840, 1215, 300),
+                       label(controls, "velocity_caption", {}, 120, 1200, 1215, 300)};
+    field_captions_[MassField]->setFont(bookman(12));
+    field_captions_[StiffnessField]->setFont(bookman(12));
     const char* names[4] = {"mass_field", "stiffness_field", "displacement_field",
                             "velocity_field"};
     for (std::size_t i = 0; i < 4; ++i) {
@@ -165,10 +168,10 @@ void MainWindow::build(const Preset& preset) {
     place(friction_list_, 120, 1560, 2775, 405);
     if (preset.friction) friction_list_->choose(*preset.friction);
 
-    x_caption_ = caption_label(controls, "x_caption", "x [m] =", 120, QColor(255, 0, 0));
-    v_caption_ = caption_label(controls, "v_caption", "v [m/s] =", 720, QColor(0, 0, 255));
-    accel_caption_ = caption_label(controls, "accel_caption", "acc [m/s^2] =", 1320,
-                                   palette().color(QPalette::ButtonText));
+    x_caption_ = caption_label(controls, "x_caption", 120, QColor(255, 0, 0));
+    v_caption_ = caption_label(controls, "v_caption", 720, QColor(0, 0, 255));
+    accel_caption_ =
+        caption_label(controls, "accel_caption", 1320, palette().color(QPalette::ButtonText));
     x_value_ = label(controls, "x_value", "", 6240, 120, 855, 375);
     v_value_ = label(controls, "v_value", "", 6240, 720, 855, 375);
     accel_value_ = label(controls, "accel_value", "", 6240, 1320, 855, 375);
@@ -179,12 +182,12 @@ void MainWindow::build(const Preset& preset) {
     buttons->setFrameShadow(QFrame::Plain);
     buttons->setLineWidth(1);
     place(buttons, 8040, 510, 3015, 1455);
-    reset_button_ = button(buttons, "reset_button", "RESET", 120, 240, 1215, 375);
-    run_button_ = button(buttons, "run_button", "RUN", 1320, 240, 1575, 375);
-    stop_button_ = button(buttons, "stop_button", "STOP", 120, 600, 1215, 375);
-    quit_button_ = button(buttons, "quit_button", "QUIT", 1320, 600, 1560, 360);
-    save_button_ = button(buttons, "save_button", "SAVE", 120, 960, 1215, 375);
-    report_button_ = button(buttons, "report_button", "REPORT", 1320, 960, 1575, 375);
+    reset_button_ = button(buttons, "reset_button", 120, 240, 1215, 375);
+    run_button_ = button(buttons, "run_button", 1320, 240, 1575, 375);
+    stop_button_ = button(buttons, "stop_button", 120, 600, 1215, 375);
+    quit_button_ = button(buttons, "quit_button", 1320, 600, 1560, 360);
+    save_button_ = button(buttons, "save_button", 120, 960, 1215, 375);
+    report_button_ = button(buttons, "report_button", 1320, 960, 1575, 375);
     run_buttons_ = {reset_button_, run_button_,  stop_button_,
                     quit_button_,  save_button_, report_button_};
 
@@ -208,10 +211,34 @@ void MainWindow::build(const Preset& preset) {
     connect(report_button_, &QPushButton::clicked, this, [this] { report_clicked(); });
     connect(friction_list_, &FrictionList::edited, this, [this] { friction_edited(); });
 
+    built_ = true;
+    set_texts();
     set_strip_scale(strip_->surface());
     // The graph's 20 s axis until the first run: the amplitude's first value.
     draw_time_axis(graph_->surface(), state_.ampl);
     reset_button_->setFocus();
+}
+
+void MainWindow::set_texts() {
+    for (std::size_t i = 0; i < 4; ++i)
+        field_captions_[i]->setText(QString::fromStdString(field_label(int(i))));
+    // A run's captions lose their " =" (DESIGN.md).
+    const QString equals = run_captions_ ? "" : " =";
+    x_caption_->setText(tr("x [m]") + equals);
+    v_caption_->setText(tr("v [m/s]") + equals);
+    accel_caption_->setText(tr("acc [m/s^2]") + equals);
+    reset_button_->setText(tr("RESET"));
+    run_button_->setText(tr("RUN"));
+    stop_button_->setText(tr("STOP"));
+    quit_button_->setText(tr("QUIT"));
+    save_button_->setText(tr("SAVE"));
+    report_button_->setText(tr("REPORT"));
+}
+
+void MainWindow::changeEvent(QEvent* event) {
+    // The window's own language is set as it is built, before its controls are.
+    if (event->type() == QEvent::LanguageChange && built_) set_texts();
+    QWidget::changeEvent(event);
 }
 
 void MainWindow::cover_screen() {
@@ -271,9 +298,8 @@ void MainWindow::show_values(const Sample& sample) {
 }
 
 void MainWindow::show_run_captions() {
-    x_caption_->setText("x [m]");
-    v_caption_->setText("v [m/s]");
-    accel_caption_->setText("acc [m/s^2]");
+    run_captions_ = true;
+    set_texts();
 }
 
 Surface& MainWindow::strip() { return strip_->surface(); }
@@ -290,12 +316,11 @@ void MainWindow::save_clicked() {
             save_graph(graph_->surface(), QFile::encodeName(QDir(folder.path).filePath(name)).toStdString(),
                        screen_resolution()));
     if (!problem.isEmpty())
-        tell_user_(QString("The graph could not be saved as %1 in %2:\n%3")
+        tell_user_(tr("The graph could not be saved as %1 in %2:\n%3")
                        .arg(name, folder.path, problem));
 }
 
 void MainWindow::report_clicked() {
-    const ReportTexts texts = report_texts(state_);
     // A closed report window is gone, even before Qt has deleted it.
     if (report_ && !report_->isVisible()) {
         report_->deleteLater();
@@ -305,9 +330,9 @@ void MainWindow::report_clicked() {
     report_->show();
     report_->raise();
     report_->activateWindow();
-    report_->show_summary(toolkit::caption(texts.summary));
+    report_->show_summary(state_);
     // The closed form is the free spring's: a drive's motion is not it.
-    if (equation_applies(friction()) && !driven_) report_->show_equation(toolkit::caption(texts.equation));
+    if (equation_applies(friction()) && !driven_) report_->show_equation(state_);
 }
 
 void MainWindow::open_lab_view() {

@@ -56,11 +56,15 @@ public:
     void tell_user(const std::string& text) override;
 
 protected:
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
 private:
     void build(const Preset& preset);
+    // Sets every text of the window in the language in use: as it is built,
+    // and again when the language changes.
+    void set_texts();
     void cover_screen();
     void save_clicked();
     void report_clicked();
@@ -74,6 +78,7 @@ private:
     SurfaceView* graph_;
     std::array<QLineEdit*, 4> parameter_fields_; // mass, k, xo, vo
     FrictionList* friction_list_;
+    std::array<QLabel*, 4> field_captions_; // mass, k, xo, vo
     QLabel *x_caption_, *v_caption_, *accel_caption_;
     QLabel *x_value_, *v_value_, *accel_value_, *time_value_;
     QPushButton *reset_button_, *run_button_, *stop_button_;
@@ -84,6 +89,8 @@ private:
     std::unique_ptr<SavePlace> save_place_;
     std::unique_ptr<RunController> runs_;
     bool driven_ = false; // the runs are driven: REPORT shows no closed form
+    bool run_captions_ = false; // the captions have lost their " =" to a run
+    bool built_ = false;        // the controls are there to take texts
     QPointer<ReportWindow> report_;
     QPointer<LabWindow> lab_;
 };

@@ -1,6 +1,9 @@
 #include "screen/report_window.h"
 
+#include "model/report.h"
 #include "screen/toolkit.h"
+
+#include <QEvent>
 
 #include <QLabel>
 
@@ -22,7 +25,6 @@ QLabel* report_label(QWidget* parent, const char* name) {
 } // namespace
 
 ReportWindow::ReportWindow(QWidget* owner) : QWidget(owner, toolkit::owned_window) {
-    setWindowTitle("REPORT");
     setAttribute(
         Qt::WA_DeleteOnClose); // closing discards the contents; the next REPORT starts anew
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -31,9 +33,28 @@ ReportWindow::ReportWindow(QWidget* owner) : QWidget(owner, toolkit::owned_windo
     toolkit::place(summary_, 240, 120, 3855, 1935);
     toolkit::place(equation_, 240, 2160, 3855, 735);
     resize(toolkit::twips_to_pixels(4305, this), toolkit::twips_to_pixels(2955, this));
+    set_texts();
 }
 
-void ReportWindow::show_summary(const QString& text) { summary_->setText(text); }
-void ReportWindow::show_equation(const QString& text) { equation_->setText(text); }
+void ReportWindow::show_summary(const OscillatorState& state) {
+    summary_of_ = state;
+    set_texts();
+}
+
+void ReportWindow::show_equation(const OscillatorState& state) {
+    equation_of_ = state;
+    set_texts();
+}
+
+void ReportWindow::set_texts() {
+    setWindowTitle(tr("REPORT"));
+    if (summary_of_) summary_->setText(toolkit::caption(report_texts(*summary_of_).summary));
+    if (equation_of_) equation_->setText(toolkit::caption(report_texts(*equation_of_).equation));
+}
+
+void ReportWindow::changeEvent(QEvent* event) {
+    if (event->type() == QEvent::LanguageChange) set_texts();
+    QWidget::changeEvent(event);
+}
 
 } // namespace vibrano

@@ -1,5 +1,9 @@
 #pragma once
+#include "model/state.h"
+
 #include <QWidget>
+
+#include <optional>
 
 class QLabel;
 
@@ -16,12 +20,22 @@ class ReportWindow : public QWidget {
 public:
     explicit ReportWindow(QWidget* owner);
 
-    void show_summary(const QString& text);
-    void show_equation(const QString& text);
+    // The report's summary, or its equation, of the state as it is now; each
+    // stays until it is shown again, worded anew when the language changes.
+    void show_summary(const OscillatorState& state);
+    void show_equation(const OscillatorState& state);
+
+protected:
+    void changeEvent(QEvent* event) override;
 
 private:
+    // Sets the title and the report's texts in the language in use.
+    void set_texts();
+
     QLabel* summary_;  // five lines
     QLabel* equation_; // one line
+    // The states the two texts were shown of.
+    std::optional<OscillatorState> summary_of_, equation_of_;
 };
 
 } // namespace vibrano

@@ -14,7 +14,7 @@ namespace {
 
 const char synopsis[] = "Usage: vibrano [--mass TEXT] [--k TEXT] [--x0 TEXT] [--v0 TEXT]\n"
                         "               [--friction none|low|moderate|high] [--drive F0:OMEGA]\n"
-                        "               [Qt options]\n"
+                        "               [--language CODE] [Qt options]\n"
                         "\n"
                         "Opens the window: a mass on a spring, its displacement, velocity and\n"
                         "acceleration plotted against time. The options fill the parameter fields\n"
@@ -22,10 +22,20 @@ const char synopsis[] = "Usage: vibrano [--mass TEXT] [--k TEXT] [--x0 TEXT] [--
                         "A drive drives every run of the window.\n"
                         "vibrano-sim runs it without a window.\n"
                         "\n";
+const char language_usage[] =
+    "  --language CODE\n"
+    "                the window's language: en, de, fr or es (default: the\n"
+    "                desktop's, English where it is none of them)\n";
 const char qt_usage[] = "\n"
                         "Qt's own options, such as -platform NAME or -display DISPLAY, go to Qt.\n";
 
-std::string usage() { return synopsis + std::string(parameter_usage) + answer_usage + qt_usage; }
+std::string usage() {
+    return synopsis + std::string(parameter_usage) + language_usage + answer_usage + qt_usage;
+}
+
+// The window's own options beside the parameters; its texts are the
+// desktop's language's unless --language says which.
+CommandLine::Option add_language(CommandLine& parser) { return parser.add({"language"}, true); }
 
 } // namespace
 
@@ -35,6 +45,7 @@ std::optional<int> answer_without_window(int argc, const char* const argv[], std
     // read as letters run together, they could spell -h.
     CommandLine parser(CommandLine::SingleDash::word);
     const CommandOptions options(parser);
+    add_language(parser);
     parser.parse({argv, argv + argc}); // Qt's options are unknown here; the second pass judges
     // As in vibrano-sim, help comes before the version.
     if (options.asks_help(parser)) {
@@ -59,9 +70,12 @@ std::optional<WindowSettings> window_settings(const QStringList& arguments, std:
     for (const QString& argument : arguments) texts.push_back(argument.toStdString());
     CommandLine parser;
     const CommandOptions options(parser);
+    const CommandLine::Option language = add_language(parser);
     WindowSettings settings;
     std::string problem = parse_strictly(parser, texts);
     if (problem.empty()) problem = options.read(parser, settings.preset);
+    if (problem.empty() && parser.is_set(language))
+        problem = read_language(parser.value(language), settings.language);
     if (problem.empty()) return settings;
     std::fprintf(err, "vibrano: %s\n\n%s", problem.c_str(), usage().c_str());
     return {};

@@ -16,6 +16,7 @@ packages=(
   fonts-urw-base35 fonts-liberation2 fontconfig
   python3 locales
   qt6-tools-dev qt6-l10n-tools # the window's translations (Qt Linguist's files, built in)
+  qt6-translations-l10n # Qt's own words (the message box's and file dialog's buttons) in the window's languages
   at-spi2-core python3-pyatspi dbus # the accessibility test: a session bus, the registry, a reader
   shared-mime-info # the lesson file's type, checked as installed
   librsvg2-bin desktop-file-utils appstream groff-base dpkg-dev file

@@ -111,8 +111,12 @@ def remove_server_files(number, pid):
 
 
 class Session:
-    def __init__(self, binary, scratch):
+    def __init__(self, binary, scratch, arguments=(), environment=None):
+        """`arguments` go to the program; `environment` sets variables of its
+        own (None removes one); the desktop speaks English unless it says."""
         self.binary = binary
+        self.arguments = list(arguments)
+        self.environment = {"LANGUAGE": "en", **(environment or {})}
         self.scratch = scratch
         self.workdir = scratch / "work"
         self.workdir.mkdir()
@@ -165,10 +169,15 @@ class Session:
                     if not k.startswith("QT_") and k not in ("WAYLAND_DISPLAY", "XAUTHORITY")}
         self.env.update(DISPLAY=f":{self.display_number}", QT_QPA_PLATFORM="xcb",
                         XDG_RUNTIME_DIR=str(runtime))
+        for name, value in self.environment.items():
+            if value is None:
+                self.env.pop(name, None)
+            else:
+                self.env[name] = value
         with open(self.program_logs["stdout"], "wb") as out, \
                 open(self.program_logs["stderr"], "wb") as err:
             self.program = subprocess.Popen(
-                [self.binary], cwd=self.workdir, env=self.env, stdin=subprocess.DEVNULL,
+                [self.binary, *self.arguments], cwd=self.workdir, env=self.env, stdin=subprocess.DEVNULL,
                 stdout=out, stderr=err, preexec_fn=die_with_parent)
 
     def stop(self):

@@ -1,0 +1,507 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="es">
+<context>
+    <name>vibrano::Damping</name>
+    <message>
+        <source>underdamped</source>
+        <translation>subamortiguado</translation>
+    </message>
+    <message>
+        <source>critically damped</source>
+        <translation>amortiguamiento crítico</translation>
+    </message>
+    <message>
+        <source>overdamped</source>
+        <translation>sobreamortiguado</translation>
+    </message>
+    <message>
+        <source>undamped</source>
+        <translation>no amortiguado</translation>
+    </message>
+</context>
+<context>
+    <name>vibrano::FrictionList</name>
+    <message>
+        <source>no friction </source>
+        <translation>sin rozamiento </translation>
+    </message>
+    <message>
+        <source>friction low</source>
+        <translation>rozamiento bajo</translation>
+    </message>
+    <message>
+        <source>friction moderate</source>
+        <translation>rozamiento medio</translation>
+    </message>
+    <message>
+        <source>friction high</source>
+        <translation>rozamiento alto</translation>
+    </message>
+</context>
+<context>
+    <name>vibrano::GraphMenu</name>
+    <message>
+        <source>CSV, decimal point (*.csv)</source>
+        <translation>CSV, punto decimal (*.csv)</translation>
+    </message>
+    <message>
+        <source>CSV for a decimal-comma spreadsheet (*.csv)</source>
+        <translation>CSV para hoja de cálculo con coma decimal (*.csv)</translation>
+    </message>
+    <message>
+        <source>Save graph as...</source>
+        <translation>Guardar gráfica como...</translation>
+    </message>
+    <message>
+        <source>Save data as CSV...</source>
+        <translation>Guardar datos como CSV...</translation>
+    </message>
+    <message>
+        <source>Lab view...</source>
+        <translation>Vista de laboratorio...</translation>
+    </message>
+    <message>
+        <source>Save graph as</source>
+        <translation>Guardar gráfica como</translation>
+    </message>
+    <message>
+        <source>Pictures (*.png *.bmp)</source>
+        <translation>Imágenes (*.png *.bmp)</translation>
+    </message>
+    <message>
+        <source>The graph could not be saved as %1:
+%2</source>
+        <translation>No se pudo guardar la gráfica como %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Save data as CSV</source>
+        <translation>Guardar datos como CSV</translation>
+    </message>
+    <message>
+        <source>The data could not be saved as %1:
+%2</source>
+        <translation>No se pudieron guardar los datos como %1:
+%2</translation>
+    </message>
+</context>
+<context>
+    <name>vibrano::LabFigures</name>
+    <message>
+        <source>Displacement, velocity and acceleration</source>
+        <translation>Elongación, velocidad y aceleración</translation>
+    </message>
+    <message>
+        <source>x, displacement</source>
+        <translation>x, elongación</translation>
+    </message>
+    <message>
+        <source>v, velocity</source>
+        <translation>v, velocidad</translation>
+    </message>
+    <message>
+        <source>a, acceleration</source>
+        <translation>a, aceleración</translation>
+    </message>
+    <message>
+        <source>Energy: kinetic m v²/2, potential k x²/2</source>
+        <translation>Energía: cinética m v²/2, potencial elástica k x²/2</translation>
+    </message>
+    <message>
+        <source>kinetic</source>
+        <translation>cinética</translation>
+    </message>
+    <message>
+        <source>potential</source>
+        <translation>potencial</translation>
+    </message>
+    <message>
+        <source>total</source>
+        <translation>total</translation>
+    </message>
+    <message>
+        <source>taken by friction</source>
+        <translation>disipada por rozamiento</translation>
+    </message>
+    <message>
+        <source>Phase portrait</source>
+        <translation>Diagrama de fase</translation>
+    </message>
+    <message>
+        <source>v against x</source>
+        <translation>v frente a x</translation>
+    </message>
+    <message>
+        <source>Exact and numerical displacement</source>
+        <translation>Elongación exacta y numérica</translation>
+    </message>
+    <message>
+        <source>exact x0 cos ω0t + (v0/ω0) sin ω0t</source>
+        <translation>exacta x0 cos ω0t + (v0/ω0) sin ω0t</translation>
+    </message>
+    <message>
+        <source>exact, damped at the level&apos;s b/m</source>
+        <translation>exacta, amortiguada con el b/m del nivel de rozamiento</translation>
+    </message>
+    <message>
+        <source>numerical</source>
+        <translation>numérica</translation>
+    </message>
+    <message>
+        <source>numerical − exact</source>
+        <translation>numérica − exacta</translation>
+    </message>
+    <message>
+        <source>Displacement (no exact curve: the friction changed during the run)</source>
+        <translation>Elongación (sin curva exacta: el rozamiento cambió durante la simulación)</translation>
+    </message>
+</context>
+<context>
+    <name>vibrano::LabNumbers</name>
+    <message>
+        <source>friction</source>
+        <translation>rozamiento</translation>
+    </message>
+    <message>
+        <source>changed during the run: theory for its start</source>
+        <translation>cambiado durante la simulación: teoría para su inicio</translation>
+    </message>
+    <message>
+        <source>damping rate b/m</source>
+        <translation>coeficiente de amortiguamiento b/m</translation>
+    </message>
+    <message>
+        <source>damping ratio ζ</source>
+        <translation>razón de amortiguamiento ζ</translation>
+    </message>
+    <message>
+        <source>quality factor Q</source>
+        <translation>factor de calidad Q</translation>
+    </message>
+    <message>
+        <source>none: no friction</source>
+        <translation>ninguno: sin rozamiento</translation>
+    </message>
+    <message>
+        <source>regime</source>
+        <translation>régimen</translation>
+    </message>
+    <message>
+        <source>natural period 2π/ω0</source>
+        <translation>periodo propio 2π/ω0</translation>
+    </message>
+    <message>
+        <source>damped period 2π/ωd</source>
+        <translation>periodo amortiguado 2π/ωd</translation>
+    </message>
+    <message>
+        <source>none: it does not swing</source>
+        <translation>ninguno: no oscila</translation>
+    </message>
+    <message>
+        <source>logarithmic decrement</source>
+        <translation>decremento logarítmico</translation>
+    </message>
+    <message>
+        <source>no fit: too few moments that move</source>
+        <translation>sin ajuste: muy pocos instantes con movimiento</translation>
+    </message>
+    <message>
+        <source>amplitude A</source>
+        <translation>amplitud A</translation>
+    </message>
+    <message>
+        <source>decay rate γ = b/2m</source>
+        <translation>tasa de decaimiento γ = b/2m</translation>
+    </message>
+    <message>
+        <source>angular frequency ω</source>
+        <translation>frecuencia angular ω</translation>
+    </message>
+    <message>
+        <source>phase φ</source>
+        <translation>fase φ</translation>
+    </message>
+</context>
+<context>
+    <name>vibrano::LabWindow</name>
+    <message>
+        <source>quantity</source>
+        <translation>magnitud</translation>
+    </message>
+    <message>
+        <source>theory</source>
+        <translation>teoría</translation>
+    </message>
+    <message>
+        <source>fit</source>
+        <translation>ajuste</translation>
+    </message>
+    <message>
+        <source>std. error</source>
+        <translation>error típico</translation>
+    </message>
+    <message>
+        <source>unit</source>
+        <translation>unidad</translation>
+    </message>
+    <message>
+        <source>VIBRANO lab view</source>
+        <translation>VIBRANO – vista de laboratorio</translation>
+    </message>
+    <message>
+        <source>Plots</source>
+        <translation>Gráficas</translation>
+    </message>
+    <message>
+        <source>Numbers: theory and fit</source>
+        <translation>Números: teoría y ajuste</translation>
+    </message>
+    <message>
+        <source>Save as PNG...</source>
+        <translation>Guardar como PNG...</translation>
+    </message>
+    <message>
+        <source>Save as SVG...</source>
+        <translation>Guardar como SVG...</translation>
+    </message>
+    <message>
+        <source>Right-click a plot to save it as PNG or SVG.</source>
+        <translation>Con un clic derecho en una gráfica se guarda como PNG o SVG.</translation>
+    </message>
+    <message>
+        <source>Copy table</source>
+        <translation>Copiar tabla</translation>
+    </message>
+    <message>
+        <source>The run&apos;s t, x, v, a and energies, parted by tabs, for a spreadsheet</source>
+        <translation>t, x, v, a y las energías de la simulación, separados por tabuladores, para una hoja de cálculo</translation>
+    </message>
+    <message>
+        <source>Copy numbers</source>
+        <translation>Copiar números</translation>
+    </message>
+    <message>
+        <source>The numbers, parted by tabs, for a spreadsheet</source>
+        <translation>Los números, separados por tabuladores, para una hoja de cálculo</translation>
+    </message>
+    <message>
+        <source>Save plot as SVG</source>
+        <translation>Guardar gráfica como SVG</translation>
+    </message>
+    <message>
+        <source>SVG pictures (*.svg)</source>
+        <translation>Imágenes SVG (*.svg)</translation>
+    </message>
+    <message>
+        <source>Save plot as PNG</source>
+        <translation>Guardar gráfica como PNG</translation>
+    </message>
+    <message>
+        <source>PNG pictures (*.png)</source>
+        <translation>Imágenes PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>The plot could not be saved as %1:
+%2</source>
+        <translation>No se pudo guardar la gráfica como %1:
+%2</translation>
+    </message>
+    <message>
+        <source>kinetic (J)</source>
+        <translation>cinética (J)</translation>
+    </message>
+    <message>
+        <source>potential (J)</source>
+        <translation>potencial (J)</translation>
+    </message>
+    <message>
+        <source>total (J)</source>
+        <translation>total (J)</translation>
+    </message>
+</context>
+<context>
+    <name>vibrano::MainWindow</name>
+    <message>
+        <source>x [m]</source>
+        <translation>x [m]</translation>
+    </message>
+    <message>
+        <source>v [m/s]</source>
+        <translation>v [m/s]</translation>
+    </message>
+    <message>
+        <source>acc [m/s^2]</source>
+        <translation>a [m/s^2]</translation>
+    </message>
+    <message>
+        <source>RESET</source>
+        <translation>REINIC.</translation>
+    </message>
+    <message>
+        <source>RUN</source>
+        <translation>MARCHA</translation>
+    </message>
+    <message>
+        <source>STOP</source>
+        <translation>PARO</translation>
+    </message>
+    <message>
+        <source>QUIT</source>
+        <translation>SALIR</translation>
+    </message>
+    <message>
+        <source>SAVE</source>
+        <translation>GUARD.</translation>
+    </message>
+    <message>
+        <source>REPORT</source>
+        <translation>INFORME</translation>
+    </message>
+    <message>
+        <source>The graph could not be saved as %1 in %2:
+%3</source>
+        <translation>No se pudo guardar la gráfica como %1 en %2:
+%3</translation>
+    </message>
+</context>
+<context>
+    <name>vibrano::ParameterNotice</name>
+    <message>
+        <source>%1: %2 is read as %3: the number ends at the comma, and decimals take a period.</source>
+        <translation>%1: %2 se lee como %3: el número termina en la coma; los decimales se escriben con punto.</translation>
+    </message>
+</context>
+<context>
+    <name>vibrano::Parameters</name>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>The number ends at the comma: decimals take a period.</source>
+        <translation>El número termina en la coma: los decimales se escriben con punto.</translation>
+    </message>
+    <message>
+        <source>The motion shown grows more than tenfold each step, while the real spring keeps its amplitude.</source>
+        <translation>El movimiento mostrado crece más de diez veces en cada paso, mientras que el muelle real conserva su amplitud.</translation>
+    </message>
+    <message>
+        <source>The motion shown grows more than tenfold each period, while the real spring keeps its amplitude.</source>
+        <translation>El movimiento mostrado crece más de diez veces en cada periodo, mientras que el muelle real conserva su amplitud.</translation>
+    </message>
+    <message>
+        <source>The motion shown loses about %1 of its amplitude each step, while the real spring keeps its amplitude.</source>
+        <translation>El movimiento mostrado pierde alrededor de un %1 de su amplitud en cada paso, mientras que el muelle real conserva su amplitud.</translation>
+    </message>
+    <message>
+        <source>The motion shown loses about %1 of its amplitude each period, while the real spring keeps its amplitude.</source>
+        <translation>El movimiento mostrado pierde alrededor de un %1 de su amplitud en cada periodo, mientras que el muelle real conserva su amplitud.</translation>
+    </message>
+    <message>
+        <source>The motion shown gains about %1 in amplitude each step, while the real spring keeps its amplitude.</source>
+        <translation>El movimiento mostrado gana alrededor de un %1 de amplitud en cada paso, mientras que el muelle real conserva su amplitud.</translation>
+    </message>
+    <message>
+        <source>The motion shown gains about %1 in amplitude each period, while the real spring keeps its amplitude.</source>
+        <translation>El movimiento mostrado gana alrededor de un %1 de amplitud en cada periodo, mientras que el muelle real conserva su amplitud.</translation>
+    </message>
+    <message>
+        <source>The motion shown does not swing: the ball stays about where it starts, while the real spring swings it.</source>
+        <translation>El movimiento mostrado no oscila: la bola se queda más o menos donde empieza, mientras que el muelle real la hace oscilar.</translation>
+    </message>
+    <message>
+        <source>Mass [kg]</source>
+        <translation>Masa [kg]</translation>
+    </message>
+    <message>
+        <source>k [N/m]</source>
+        <translation>k [N/m]</translation>
+    </message>
+    <message>
+        <source>xo [m]</source>
+        <translation>xo [m]</translation>
+    </message>
+    <message>
+        <source>vo [m/s]</source>
+        <translation>vo [m/s]</translation>
+    </message>
+    <message>
+        <source>%1 is too large; numbers up to 3.4e38 can be used.</source>
+        <translation>%1 es demasiado grande; se admiten números hasta 3.4e38.</translation>
+    </message>
+    <message>
+        <source>%1 reads as 0; the mass must not be 0.</source>
+        <translation>%1 se lee como 0; la masa no puede ser 0.</translation>
+    </message>
+    <message>
+        <source>%1 reads as 0; the spring constant must not be 0.</source>
+        <translation>%1 se lee como 0; la constante elástica no puede ser 0.</translation>
+    </message>
+    <message>
+        <source>the spring constant and the mass must have the same sign.</source>
+        <translation>la constante elástica y la masa deben tener el mismo signo.</translation>
+    </message>
+    <message>
+        <source>the spring is too stiff for this mass; the motion cannot be computed.</source>
+        <translation>el muelle es demasiado rígido para esta masa; el movimiento no se puede calcular.</translation>
+    </message>
+    <message>
+        <source>the motion is too large for this spring and mass; its amplitude, peak acceleration or energy would go beyond 3.4e38.</source>
+        <translation>el movimiento es demasiado grande para este muelle y esta masa; su amplitud, su aceleración máxima o su energía superaría 3.4e38.</translation>
+    </message>
+    <message>
+        <source>The spring is too stiff for the step at this mass: a period is shorter than one step of 0.002 s, and the step follows a period closely only with %1 or more.</source>
+        <translation>El muelle es demasiado rígido para el paso de cálculo con esta masa: un periodo es más corto que un paso de 0.002 s, y el paso solo sigue bien un periodo con %1 pasos o más.</translation>
+    </message>
+    <message>
+        <source>The spring is too stiff for the step at this mass: a period lasts only %1 steps of 0.002 s, and the step follows a period closely only with %2 or more.</source>
+        <translation>El muelle es demasiado rígido para el paso de cálculo con esta masa: un periodo dura solo %1 pasos de 0.002 s, y el paso solo sigue bien un periodo con %2 pasos o más.</translation>
+    </message>
+</context>
+<context>
+    <name>vibrano::Report</name>
+    <message>
+        <source>amplitude = %1 m</source>
+        <translation>amplitud = %1 m</translation>
+    </message>
+    <message>
+        <source>vmax = %1 m/s</source>
+        <translation>vmax = %1 m/s</translation>
+    </message>
+    <message>
+        <source>amax = %1 m/s^2</source>
+        <translation>amax = %1 m/s^2</translation>
+    </message>
+    <message>
+        <source>period = %1 s</source>
+        <translation>periodo = %1 s</translation>
+    </message>
+    <message>
+        <source>total energy = %1 J</source>
+        <translation>energía total = %1 J</translation>
+    </message>
+</context>
+<context>
+    <name>vibrano::ReportWindow</name>
+    <message>
+        <source>REPORT</source>
+        <translation>INFORME</translation>
+    </message>
+</context>
+<context>
+    <name>vibrano::RunController</name>
+    <message>
+        <source>The run has stopped: %1</source>
+        <translation>La simulación se ha detenido: %1</translation>
+    </message>
+</context>
+<context>
+    <name>vibrano::RunStepper</name>
+    <message>
+        <source>the motion grew beyond the range of numbers after t = %1 s; a step of 0.002 s is far too coarse for this spring and mass.</source>
+        <translation>el movimiento superó el rango de los números tras t = %1 s; un paso de 0.002 s es demasiado grueso para este muelle y esta masa.</translation>
+    </message>
+</context>
+</TS>
