@@ -155,7 +155,7 @@ void LabWindow::changeEvent(QEvent* event) {
 }
 
 void LabWindow::show_run(const RunRecord& record) {
-    if (&record != &record_) record_ = record;
+    record_ = record;
     LabFigures figures = lab_figures(record_);
     plots_[0]->show_figure(std::move(figures.motion));
     plots_[1]->show_figure(std::move(figures.energy));
