@@ -10,6 +10,7 @@
 #include "screen/lab_window.h"
 #include "screen/language.h"
 #include "screen/plot_view.h"
+#include "screen/window_command.h"
 
 #include <QAbstractButton>
 #include <QComboBox>
@@ -21,6 +22,7 @@
 #include <QTabWidget>
 #include <QTableWidget>
 
+#include <cstdio>
 #include <map>
 
 namespace vibrano::test {
@@ -282,6 +284,37 @@ TEST_P(Language, TheFrictionListKeepsWhatWasTypedAndShowsWhatWasChosen) {
 }
 
 INSTANTIATE_TEST_SUITE_P(GermanFrenchSpanish, Language, ::testing::Values("de", "fr", "es"));
+
+// The window's settings from a command line Qt has read, and what was said.
+std::pair<std::optional<WindowSettings>, std::string> read_command(const QStringList& args) {
+    std::FILE* err = std::tmpfile();
+    auto settings = window_settings(QStringList{"vibrano"} + args, err);
+    std::string said(std::size_t(std::ftell(err)), '\0');
+    std::rewind(err);
+    said.resize(std::fread(said.data(), 1, said.size(), err));
+    std::fclose(err);
+    return {std::move(settings), said};
+}
+
+TEST(LanguageOption, ChoosesTheLanguageOrRefusesOneTheWindowDoesNotSpeak) {
+    const std::pair<QStringList, const char*> chosen[] = {
+        {{}, ""}, // the desktop's
+        {{"--language", "fr"}, "fr"},
+        {{"--language=de_AT"}, "de"},
+        {{"--mass", "2", "--language", "es-MX"}, "es"},
+        {{"--language", "en"}, "en"},
+    };
+    for (const auto& [args, code] : chosen) {
+        const auto [settings, said] = read_command(args);
+        ASSERT_TRUE(settings) << said;
+        EXPECT_EQ(settings->language, code) << args.join(' ').toStdString();
+    }
+    for (const QStringList& args : {QStringList{"--language", "it"}, QStringList{"--language"}}) {
+        const auto [settings, said] = read_command(args);
+        EXPECT_FALSE(settings) << args.join(' ').toStdString();
+        EXPECT_NE(said.find("[--language CODE]"), std::string::npos) << said;
+    }
+}
 
 TEST(DesktopLanguage, IsTheFirstTheWindowSpeaks) {
     struct Case {
