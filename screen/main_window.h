@@ -18,6 +18,7 @@ namespace vibrano {
 
 class FrictionList;
 class LabWindow;
+class ReaderTexts;
 class ReportWindow;
 class RunController;
 class SavePlace;
@@ -83,6 +84,7 @@ private:
 
     std::unique_ptr<SavePlace> save_place_;
     std::unique_ptr<RunController> runs_;
+    std::unique_ptr<ReaderTexts> reader_texts_; // what a screen reader is told
     bool driven_ = false; // the runs are driven: REPORT shows no closed form
     QPointer<ReportWindow> report_;
     QPointer<LabWindow> lab_;

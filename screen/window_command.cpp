@@ -1,5 +1,6 @@
 #include "screen/window_command.h"
 
+#include "screen/desktop_contrast.h"
 #include "screen/system.h"
 
 #include "options/command_options.h"
@@ -14,7 +15,7 @@ namespace {
 
 const char synopsis[] = "Usage: vibrano [--mass TEXT] [--k TEXT] [--x0 TEXT] [--v0 TEXT]\n"
                         "               [--friction none|low|moderate|high] [--drive F0:OMEGA]\n"
-                        "               [Qt options]\n"
+                        "               [--high-contrast] [Qt options]\n"
                         "\n"
                         "Opens the window: a mass on a spring, its displacement, velocity and\n"
                         "acceleration plotted against time. The options fill the parameter fields\n"
@@ -22,10 +23,15 @@ const char synopsis[] = "Usage: vibrano [--mass TEXT] [--k TEXT] [--x0 TEXT] [--
                         "A drive drives every run of the window.\n"
                         "vibrano-sim runs it without a window.\n"
                         "\n";
+const char window_usage[] =
+    "  --high-contrast\n"
+    "                colours of high contrast (default: as the desktop asks)\n";
 const char qt_usage[] = "\n"
                         "Qt's own options, such as -platform NAME or -display DISPLAY, go to Qt.\n";
 
-std::string usage() { return synopsis + std::string(parameter_usage) + answer_usage + qt_usage; }
+std::string usage() {
+    return synopsis + std::string(parameter_usage) + window_usage + answer_usage + qt_usage;
+}
 
 } // namespace
 
@@ -59,10 +65,14 @@ std::optional<WindowSettings> window_settings(const QStringList& arguments, std:
     for (const QString& argument : arguments) texts.push_back(argument.toStdString());
     CommandLine parser;
     const CommandOptions options(parser);
+    const CommandLine::Option high_contrast = parser.add({"high-contrast"}, false);
     WindowSettings settings;
     std::string problem = parse_strictly(parser, texts);
     if (problem.empty()) problem = options.read(parser, settings.preset);
-    if (problem.empty()) return settings;
+    if (problem.empty()) {
+        settings.high_contrast = parser.is_set(high_contrast) || desktop_asks_high_contrast();
+        return settings;
+    }
     std::fprintf(err, "vibrano: %s\n\n%s", problem.c_str(), usage().c_str());
     return {};
 }

@@ -1,0 +1,38 @@
+#pragma once
+#include "model/run_peaks.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+namespace vibrano::accessible {
+
+// What a screen reader says of one control, found by its object name.
+struct ControlText {
+    const char* object; // the control's object name
+    QString name;
+    QString description;
+};
+
+// The main window's controls that keep their texts, and those of the
+// report window and the lab view.
+std::vector<ControlText> main_window_texts();
+std::vector<ControlText> report_texts();
+std::vector<ControlText> lab_view_texts();
+
+// The live values as a reader hears them: the quantity, its number as the
+// label shows it and the unit in words ("x, 0.3 metres"); `shown` empty: no
+// value yet.
+enum class Quantity { x, v, accel, t };
+QString value_name(Quantity quantity, const QString& shown);
+
+// The strip's text: where the ball is (m from the middle), none before it is
+// first drawn.
+QString strip_description(std::optional<double> ball_x);
+
+// The graph's text: its time range (0 to `span` s) and, after a run, the
+// run's peaks and how far it went; none: the graph is empty.
+QString graph_description(double span, const std::optional<RunPeaks>& run);
+
+} // namespace vibrano::accessible
