@@ -89,6 +89,11 @@ std::vector<ControlText> main_window_texts() {
     });
 }
 
+FrameNames frame_names() {
+    return {translated(READER_TEXT("Simulation")), translated(READER_TEXT("Parameters and values")),
+            translated(READER_TEXT("Buttons"))};
+}
+
 std::vector<ControlText> report_texts() {
     return translated({
         {"summary", "",

@@ -21,6 +21,13 @@ std::vector<ControlText> main_window_texts();
 std::vector<ControlText> report_texts();
 std::vector<ControlText> lab_view_texts();
 
+// The frames that hold the controls: the grey panel, the pink one below the
+// graph, and the box of the buttons.
+struct FrameNames {
+    QString panel, controls, buttons;
+};
+FrameNames frame_names();
+
 // The live values as a reader hears them: the quantity, its number as the
 // label shows it and the unit in words ("x, 0.3 metres"); `shown` empty: no
 // value yet.

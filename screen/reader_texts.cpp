@@ -8,7 +8,9 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 
 namespace vibrano {
 namespace {
@@ -61,6 +63,17 @@ ReaderTexts::ReaderTexts(QWidget& window, const OscillatorState& state, const Ru
     }();
     (void)installed;
     name_controls(window, accessible::main_window_texts());
+    // The list's edit box and the frames that hold the controls, which have
+    // no object names of their own.
+    auto* friction = control<QComboBox>(window, "friction_list");
+    if (QLineEdit* edit = friction->lineEdit()) {
+        edit->setAccessibleName(friction->accessibleName());
+        edit->setAccessibleDescription(friction->accessibleDescription());
+    }
+    const accessible::FrameNames frames = accessible::frame_names();
+    control<QWidget>(window, "panel")->setAccessibleName(frames.panel);
+    x_value_->parentWidget()->setAccessibleName(frames.controls);
+    control<QWidget>(window, "run_button")->parentWidget()->setAccessibleName(frames.buttons);
     // A label with a name of its own sends nothing when its text changes:
     // the values are named from the start, so a run's steps stay silent.
     refresh();
