@@ -9,18 +9,13 @@ namespace vibrano {
 
 QList<QKeySequence> button_keys(RunButton button) {
     switch (button) {
-    case RunButton::reset:
-        return {QKeySequence(Qt::CTRL | Qt::Key_N)};
-    case RunButton::run:
-        return {QKeySequence(Qt::Key_F5), QKeySequence(Qt::CTRL | Qt::Key_R)};
+    case RunButton::reset: return {QKeySequence(Qt::CTRL | Qt::Key_N)};
+    case RunButton::run: return {QKeySequence(Qt::Key_F5), QKeySequence(Qt::CTRL | Qt::Key_R)};
     case RunButton::stop:
         return {QKeySequence(Qt::Key_Escape), QKeySequence(Qt::CTRL | Qt::Key_Period)};
-    case RunButton::quit:
-        return {QKeySequence(Qt::CTRL | Qt::Key_Q)};
-    case RunButton::save:
-        return {QKeySequence(Qt::CTRL | Qt::Key_S)};
-    case RunButton::report:
-        return {QKeySequence(Qt::CTRL | Qt::Key_I)};
+    case RunButton::quit: return {QKeySequence(Qt::CTRL | Qt::Key_Q)};
+    case RunButton::save: return {QKeySequence(Qt::CTRL | Qt::Key_S)};
+    case RunButton::report: return {QKeySequence(Qt::CTRL | Qt::Key_I)};
     }
     return {};
 }

@@ -19,9 +19,9 @@ std::optional<unsigned> portal_contrast() {
 #ifdef VIBRANO_SETTINGS_PORTAL
     QDBusConnection bus = QDBusConnection::sessionBus();
     if (!bus.isConnected()) return std::nullopt;
-    QDBusMessage ask = QDBusMessage::createMethodCall(
-        "org.freedesktop.portal.Desktop", "/org/freedesktop/portal/desktop",
-        "org.freedesktop.portal.Settings", "Read");
+    QDBusMessage ask = QDBusMessage::createMethodCall("org.freedesktop.portal.Desktop",
+                                                      "/org/freedesktop/portal/desktop",
+                                                      "org.freedesktop.portal.Settings", "Read");
     ask << QString("org.freedesktop.appearance") << QString("contrast");
     // A window that waits long for its desktop is worse than one in normal contrast.
     const QDBusMessage reply = bus.call(ask, QDBus::Block, 500);

@@ -32,14 +32,9 @@ bool FocusFrame::eventFilter(QObject* watched, QEvent* event) {
             show();
         }
         break;
-    case QEvent::FocusOut:
-        hide();
-        break;
-    case QEvent::Resize:
-        setGeometry(view->rect());
-        break;
-    default:
-        break;
+    case QEvent::FocusOut: hide(); break;
+    case QEvent::Resize: setGeometry(view->rect()); break;
+    default: break;
     }
     return false;
 }

@@ -99,8 +99,8 @@ void ReaderTexts::refresh() {
     else if (state_.mass != 0)
         ball = double(state_.xo);
     strip_->setAccessibleDescription(accessible::strip_description(ball));
-    graph_->setAccessibleDescription(accessible::graph_description(
-        run ? graph_span(runs_.record().start_state()) : 0, run));
+    graph_->setAccessibleDescription(
+        accessible::graph_description(run ? graph_span(runs_.record().start_state()) : 0, run));
 }
 
 } // namespace vibrano

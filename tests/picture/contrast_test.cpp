@@ -25,8 +25,8 @@ TEST(Contrast, RatiosAreTheGuidelinesOwn) {
     };
     for (const RatioCase& c : cases)
         EXPECT_NEAR(contrast_ratio(c.a, c.b), c.ratio, 0.005)
-            << int(c.a.r) << "," << int(c.a.g) << "," << int(c.a.b) << " on " << int(c.b.r)
-            << "," << int(c.b.g) << "," << int(c.b.b);
+            << int(c.a.r) << "," << int(c.a.g) << "," << int(c.a.b) << " on " << int(c.b.r) << ","
+            << int(c.b.g) << "," << int(c.b.b);
 }
 
 TEST(Contrast, LuminanceIsLinearLightWeightedByTheEye) {

@@ -80,8 +80,8 @@ TEST_F(AccessibilityWindow, ReportAndLabViewAreNamedToo) {
     run_for(50);
     form->open_lab_view();
     LabWindow* lab = form->lab_window();
-    for (const char* name : {"lab_pages", "motion_plot", "energy_plot", "phase_plot",
-                             "exact_plot", "copy_button", "numbers_table", "copy_numbers_button"}) {
+    for (const char* name : {"lab_pages", "motion_plot", "energy_plot", "phase_plot", "exact_plot",
+                             "copy_button", "numbers_table", "copy_numbers_button"}) {
         SCOPED_TRACE(name);
         auto* control = lab->findChild<QWidget*>(name);
         ASSERT_NE(control, nullptr);
@@ -128,7 +128,7 @@ TEST_F(AccessibilityWindow, AnnouncesTheResultsAtTheStopOnly) {
     // A reader hears of a text that changes (the toolkit sends the event it
     // listens to then): the texts stay as they were through the run's steps,
     // while the labels' own texts change, and change at the stop.
-    const std::vector<QWidget*> shown = {x_value, v_value,   accel_value,
+    const std::vector<QWidget*> shown = {x_value,    v_value,    accel_value,
                                          time_value, strip_view, graph_view};
     const std::vector<QString> before = reader_texts(shown);
     int steps_told = 0;
@@ -180,7 +180,8 @@ TEST_F(ButtonKeys, PressTheirButtonWhileItIsEnabled) {
         auto* button = find<QPushButton>(c.button);
         QSignalSpy clicks(button, &QPushButton::clicked);
         for (const QKeySequence& key : c.keys) {
-            for (QWidget* where : {static_cast<QWidget*>(fields[0]), static_cast<QWidget*>(graph_view)}) {
+            for (QWidget* where :
+                 {static_cast<QWidget*>(fields[0]), static_cast<QWidget*>(graph_view)}) {
                 where->setFocus();
                 press(key);
                 // REPORT's window takes the keys while it is in front.
