@@ -15,9 +15,10 @@ bool names_high_contrast_theme(const QString& gtk_theme) {
     return gtk_theme.contains(QLatin1String("HighContrast"), Qt::CaseInsensitive);
 }
 
-std::optional<unsigned> portal_contrast() {
 #ifdef VIBRANO_SETTINGS_PORTAL
-    QDBusConnection bus = QDBusConnection::sessionBus();
+namespace {
+
+std::optional<unsigned> ask_portal(const QDBusConnection& bus) {
     if (!bus.isConnected()) return std::nullopt;
     QDBusMessage ask = QDBusMessage::createMethodCall("org.freedesktop.portal.Desktop",
                                                       "/org/freedesktop/portal/desktop",
@@ -29,13 +30,29 @@ std::optional<unsigned> portal_contrast() {
         return std::nullopt;
     // Read wraps the value in a variant, older portals in two.
     QVariant value = reply.arguments().front();
-    while (value.canConvert<QDBusVariant>() && value.userType() == qMetaTypeId<QDBusVariant>())
+    while (value.userType() == qMetaTypeId<QDBusVariant>())
         value = value.value<QDBusVariant>().variant();
     bool ok = false;
     const unsigned contrast = value.toUInt(&ok);
-    if (ok) return contrast;
+    if (!ok) return std::nullopt;
+    return contrast;
+}
+
+} // namespace
 #endif
+
+std::optional<unsigned> portal_contrast(const QString& bus_address) {
+#ifdef VIBRANO_SETTINGS_PORTAL
+    if (bus_address.isEmpty()) return ask_portal(QDBusConnection::sessionBus());
+    const QString name = "vibrano portal " + bus_address;
+    const std::optional<unsigned> contrast =
+        ask_portal(QDBusConnection::connectToBus(bus_address, name));
+    QDBusConnection::disconnectFromBus(name);
+    return contrast;
+#else
+    (void)bus_address;
     return std::nullopt;
+#endif
 }
 
 bool desktop_asks_high_contrast() {

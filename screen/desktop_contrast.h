@@ -14,8 +14,9 @@ bool desktop_asks_high_contrast();
 // Whether a GTK_THEME value names a high-contrast theme.
 bool names_high_contrast_theme(const QString& gtk_theme);
 
-// The portal's answer: 1 high contrast, 0 none; nothing where no portal
-// answers on the session bus.
-std::optional<unsigned> portal_contrast();
+// The settings portal's appearance "contrast": 1 high contrast, 0 none;
+// nothing where no portal answers. On the bus at `bus_address` (a D-Bus
+// address), or on the session bus when it is empty.
+std::optional<unsigned> portal_contrast(const QString& bus_address = {});
 
 } // namespace vibrano
