@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include <QCoreApplication>
+#include <QWidget>
 
 namespace vibrano::accessible {
 namespace {
@@ -179,6 +180,15 @@ std::vector<ControlText> lab_view_texts() {
         {"copy_numbers_button", QT_TRANSLATE_NOOP("vibrano::AccessibleTexts", "Copy numbers"),
          QT_TRANSLATE_NOOP("vibrano::AccessibleTexts", "Copies the numbers as tab-separated text")},
     });
+}
+
+void name_controls(QWidget& root, const std::vector<ControlText>& texts) {
+    for (const ControlText& text : texts) {
+        auto* widget = root.findChild<QWidget*>(text.object);
+        if (!widget) continue;
+        if (!text.name.isEmpty()) widget->setAccessibleName(text.name);
+        if (!text.description.isEmpty()) widget->setAccessibleDescription(text.description);
+    }
 }
 
 QString value_name(Quantity quantity, const QString& shown) {

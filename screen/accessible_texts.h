@@ -3,6 +3,8 @@
 
 #include <QString>
 
+class QWidget;
+
 #include <optional>
 #include <vector>
 
@@ -20,6 +22,10 @@ struct ControlText {
 std::vector<ControlText> main_window_texts();
 std::vector<ControlText> report_texts();
 std::vector<ControlText> lab_view_texts();
+
+// Gives the controls under `root` that `texts` names their accessible names
+// and descriptions (an empty text leaves the control's own).
+void name_controls(QWidget& root, const std::vector<ControlText>& texts);
 
 // The frames that hold the controls: the grey panel, the pink one below the
 // graph, and the box of the buttons.

@@ -9,7 +9,6 @@
 #include "screen/accessible_texts.h"
 #include "screen/plot_painter.h"
 #include "screen/plot_view.h"
-#include "screen/reader_texts.h"
 #include "screen/save_place.h"
 #include "screen/toolkit.h"
 
@@ -127,7 +126,7 @@ LabWindow::LabWindow(QWidget* owner, SavePlace& save_place,
     connect(copy_numbers, &QPushButton::clicked, this,
             [this] { QGuiApplication::clipboard()->setText(numbers_text()); });
     numbers_layout->addWidget(copy_numbers, 0, Qt::AlignRight);
-    name_controls(*this, accessible::lab_view_texts());
+    accessible::name_controls(*this, accessible::lab_view_texts());
     // Large enough for three stacked panels with their ticks, within the screen.
     const QRect room = owner->screen()->availableGeometry();
     resize(std::min(1400, room.width() * 19 / 20), std::min(1000, room.height() * 9 / 10));

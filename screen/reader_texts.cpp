@@ -42,15 +42,6 @@ template <class Control> Control* control(QWidget& window, const char* name) {
 
 } // namespace
 
-void name_controls(QWidget& root, const std::vector<accessible::ControlText>& texts) {
-    for (const accessible::ControlText& text : texts) {
-        auto* widget = root.findChild<QWidget*>(text.object);
-        if (!widget) continue;
-        if (!text.name.isEmpty()) widget->setAccessibleName(text.name);
-        if (!text.description.isEmpty()) widget->setAccessibleDescription(text.description);
-    }
-}
-
 ReaderTexts::ReaderTexts(QWidget& window, const OscillatorState& state, const RunController& runs)
     : state_(state), runs_(runs), x_value_(control<QLabel>(window, "x_value")),
       v_value_(control<QLabel>(window, "v_value")),
@@ -62,7 +53,7 @@ ReaderTexts::ReaderTexts(QWidget& window, const OscillatorState& state, const Ru
         return true;
     }();
     (void)installed;
-    name_controls(window, accessible::main_window_texts());
+    accessible::name_controls(window, accessible::main_window_texts());
     // The list's edit box and the frames that hold the controls, which have
     // no object names of their own.
     auto* friction = control<QComboBox>(window, "friction_list");

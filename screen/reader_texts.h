@@ -1,7 +1,4 @@
 #pragma once
-#include <QString>
-
-#include <vector>
 
 class QLabel;
 class QWidget;
@@ -11,14 +8,6 @@ namespace vibrano {
 class RunController;
 class SurfaceView;
 struct OscillatorState;
-
-namespace accessible {
-struct ControlText;
-}
-
-// Gives the controls under `root` that `texts` names their accessible names
-// and descriptions (an empty text leaves the control's own).
-void name_controls(QWidget& root, const std::vector<accessible::ControlText>& texts);
 
 // What a screen reader is told of the main window: every control's name and
 // description, and the strip's, the graph's and the live values' texts, which

@@ -1,7 +1,6 @@
 #include "screen/report_window.h"
 
 #include "screen/accessible_texts.h"
-#include "screen/reader_texts.h"
 #include "screen/toolkit.h"
 
 #include <QLabel>
@@ -33,7 +32,7 @@ ReportWindow::ReportWindow(QWidget* owner) : QWidget(owner, toolkit::owned_windo
     toolkit::place(summary_, 240, 120, 3855, 1935);
     toolkit::place(equation_, 240, 2160, 3855, 735);
     resize(toolkit::twips_to_pixels(4305, this), toolkit::twips_to_pixels(2955, this));
-    name_controls(*this, accessible::report_texts()); // a label's name is its text
+    accessible::name_controls(*this, accessible::report_texts()); // a label's name is its text
 }
 
 void ReportWindow::show_summary(const QString& text) { summary_->setText(text); }

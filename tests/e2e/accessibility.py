@@ -4,6 +4,7 @@ this test runs in (dbus-run-session) and the accessibility bus and registry
 and roles of the controls, presses RUN and then STOP through the buttons'
 actions, and reads where the run stopped from the values' names and the
 graph's description. While the run goes, the reader is told nothing of it.
+Last, REPORT's summary is read from its window.
 
 Exits 77 (skipped) when the accessibility bus cannot start here.
 
@@ -134,7 +135,11 @@ def check(binary, scratch):
         program = subprocess.Popen([binary], cwd=scratch, env=program_env,
                                    stdin=subprocess.DEVNULL, stdout=log, stderr=log,
                                    preexec_fn=die_with_parent)
-        desktop = pyatspi.Registry.getDesktop(0)
+        try:
+            desktop = pyatspi.Registry.getDesktop(0)
+            desktop.childCount
+        except Exception as problem:  # the registry's own errors, of several kinds
+            raise Skip(f"the accessibility registry does not answer: {problem}")
 
         def window():
             if program.poll() is not None:
@@ -201,6 +206,19 @@ def check(binary, scratch):
         if not wanted <= results:
             raise Failure(f"the stop told the reader of {sorted(results)}, not of {wanted}")
         print(f"The reader was told {len(told)} changes at the stop, none during the run")
+
+        # REPORT's window: its texts are its labels' names.
+        press(found[("push button", "REPORT")])
+
+        def report():
+            for (role, name), node in controls(app).items():
+                if role == "label" and name.startswith("amplitude = "):
+                    return node
+            return None
+        summary = wait_for("the REPORT window's summary", START_TIMEOUT, report)
+        print(f"REPORT: {summary.name!r} -- {summary.description}")
+        if "period = " not in summary.name or not summary.description:
+            raise Failure(f"REPORT's summary reads {summary.name!r} / {summary.description!r}")
     finally:
         end(program)
         end(launcher)
@@ -231,7 +249,8 @@ def main():
             if log.exists():
                 print(log.read_text(errors="replace")[-3000:], file=sys.stderr)
             return 1
-    print("PASS: names and roles, RUN and STOP by their actions, the results at the stop only")
+    print("PASS: names and roles, RUN and STOP by their actions, the results at the stop only, "
+          "REPORT read")
     return 0
 
 
