@@ -220,8 +220,14 @@ QString strip_description(std::optional<double> ball_x) {
         .arg(number(std::abs(*ball_x)));
 }
 
-QString graph_description(double span, const std::optional<RunPeaks>& run) {
-    if (!run)
+QString graph_description(std::optional<double> span, const std::optional<RunPeaks>& run) {
+    if (!run && span)
+        return translated(QT_TRANSLATE_NOOP("vibrano::AccessibleTexts",
+                                            "Empty but for its time axis, from 0 to %1 seconds: "
+                                            "RUN plots x in red, v in blue and the acceleration "
+                                            "in black against time"))
+            .arg(number(*span));
+    if (!run || !span)
         return translated(QT_TRANSLATE_NOOP("vibrano::AccessibleTexts",
                                             "Empty: RUN plots x in red, v in blue and the "
                                             "acceleration in black against time"));
@@ -230,7 +236,7 @@ QString graph_description(double span, const std::optional<RunPeaks>& run) {
                                  "x in red, v in blue and the acceleration in black, against "
                                  "time from 0 to %1 seconds; the run went to %2 seconds. %3 %4 "
                                  "%5"))
-        .arg(number(span), number(run->last.t),
+        .arg(number(*span), number(run->last.t),
              peak_text(QT_TRANSLATE_NOOP("vibrano::AccessibleTexts",
                                          "Largest x: %1 metres at %2 seconds."),
                        run->x),

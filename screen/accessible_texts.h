@@ -44,8 +44,9 @@ QString value_name(Quantity quantity, const QString& shown);
 // first drawn.
 QString strip_description(std::optional<double> ball_x);
 
-// The graph's text: its time range (0 to `span` s) and, after a run, the
-// run's peaks and how far it went; none: the graph is empty.
-QString graph_description(double span, const std::optional<RunPeaks>& run);
+// The graph's text: its time range (its axis from 0 to `span` s; none: no
+// axis) and, after a run, the run's peaks and how far it went; no run: the
+// graph is empty.
+QString graph_description(std::optional<double> span, const std::optional<RunPeaks>& run);
 
 } // namespace vibrano::accessible

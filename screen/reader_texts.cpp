@@ -90,8 +90,13 @@ void ReaderTexts::refresh() {
     else if (state_.mass != 0)
         ball = double(state_.xo);
     strip_->setAccessibleDescription(accessible::strip_description(ball));
-    graph_->setAccessibleDescription(
-        accessible::graph_description(run ? graph_span(runs_.record().start_state()) : 0, run));
+    // Until the first RESET or RUN the graph shows the axis of the load's 20 s.
+    std::optional<double> span;
+    if (run)
+        span = graph_span(runs_.record().start_state());
+    else if (state_.mass == 0)
+        span = double(state_.ampl);
+    graph_->setAccessibleDescription(accessible::graph_description(span, run));
 }
 
 } // namespace vibrano

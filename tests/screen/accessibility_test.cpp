@@ -65,6 +65,8 @@ TEST_F(AccessibilityWindow, NamesAndDescribesEveryControl) {
     EXPECT_EQ(reader_view(friction_list)->role(), QAccessible::ComboBox);
     EXPECT_TRUE(reader_description(friction_list).startsWith("Friction"));
     EXPECT_EQ(reader_description(strip_view), "No ball yet: RESET or RUN puts it on the track");
+    EXPECT_TRUE(reader_description(graph_view)
+                    .startsWith("Empty but for its time axis, from 0 to 20.0 seconds"));
 }
 
 TEST_F(AccessibilityWindow, ReportAndLabViewAreNamedToo) {
@@ -114,7 +116,7 @@ TEST_F(AccessibilityWindow, TellsWhereTheRunStopped) {
     click(reset_button);
     EXPECT_EQ(reader_name(x_value), "x, no value");
     EXPECT_EQ(reader_description(strip_view), "The ball is 0.5 metres left of the middle");
-    EXPECT_TRUE(reader_description(graph_view).startsWith("Empty"));
+    EXPECT_TRUE(reader_description(graph_view).startsWith("Empty: RUN"));
 }
 
 // What the reader is told of the values, the strip and the graph.
