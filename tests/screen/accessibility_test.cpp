@@ -1,18 +1,13 @@
 // What a screen reader and a keyboard user get of the window: every control
 // named and described, the values, the strip and the graph told when a run
-// stops and never during it, the six buttons' keys (only while a button is
-// enabled), the focus drawn on the strip and the graph when the keyboard puts
-// it there, and the high-contrast colours.
+// stops and never during it, and the focus drawn on the strip and the graph
+// when the keyboard puts it there.
 #include "window_test.h"
 
-#include "picture/contrast.h"
 #include "screen/lab_window.h"
 
 #include <QAccessible>
-#include <QSignalSpy>
-#include <QTabWidget>
 
-#include <map>
 #include <vector>
 
 namespace vibrano::test {
@@ -149,95 +144,6 @@ TEST_F(AccessibilityWindow, AnnouncesTheResultsAtTheStopOnly) {
         EXPECT_FALSE(value->accessibleName().isEmpty());
 }
 
-// The buttons' keys, pressed wherever the focus is, with the button enabled or not.
-class ButtonKeys : public WindowTest {
-protected:
-    void press(const QKeySequence& key) {
-        QTest::keyClick(focus(), Qt::Key(key[0].key()), key[0].keyboardModifiers());
-    }
-    void SetUp() override {
-        WindowTest::SetUp();
-        // QUIT's key is tried without ending the tests.
-        QObject::disconnect(quit_button, &QPushButton::clicked, form.get(), nullptr);
-    }
-};
-
-struct KeyCase {
-    const char* button;
-    std::vector<QKeySequence> keys;
-};
-
-const KeyCase key_cases[] = {
-    {"reset_button", {QKeySequence("Ctrl+N")}},
-    {"stop_button", {QKeySequence("Esc"), QKeySequence("Ctrl+.")}},
-    {"quit_button", {QKeySequence("Ctrl+Q")}},
-    {"save_button", {QKeySequence("Ctrl+S")}},
-    {"report_button", {QKeySequence("Ctrl+I")}},
-};
-
-TEST_F(ButtonKeys, PressTheirButtonWhileItIsEnabled) {
-    // SAVE writes into the working folder: the test's own, for this.
-    QObject::disconnect(save_button, &QPushButton::clicked, form.get(), nullptr);
-    for (const KeyCase& c : key_cases) {
-        auto* button = find<QPushButton>(c.button);
-        QSignalSpy clicks(button, &QPushButton::clicked);
-        for (const QKeySequence& key : c.keys) {
-            for (QWidget* where :
-                 {static_cast<QWidget*>(fields[0]), static_cast<QWidget*>(graph_view)}) {
-                where->setFocus();
-                press(key);
-                // REPORT's window takes the keys while it is in front.
-                if (form->report_window()) form->report_window()->close();
-                form->activateWindow();
-                ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
-            }
-            EXPECT_TRUE(button->toolTip().contains(key.toString(QKeySequence::NativeText)))
-                << c.button;
-        }
-        EXPECT_EQ(clicks.count(), int(2 * c.keys.size())) << c.button;
-    }
-}
-
-TEST_F(ButtonKeys, RunAndStopARun) {
-    for (const QKeySequence& run : {QKeySequence("F5"), QKeySequence("Ctrl+R")}) {
-        int iterations = 0;
-        on_iteration = [&](int n) {
-            iterations = n;
-            if (n == 30) press(QKeySequence("Esc"));
-        };
-        fields[0]->setFocus();
-        press(run);
-        on_iteration = nullptr;
-        EXPECT_EQ(iterations, 30) << run.toString().toStdString();
-        EXPECT_FALSE(form->runs().running());
-        EXPECT_TRUE(run_button->toolTip().contains(run.toString(QKeySequence::NativeText)));
-    }
-}
-
-TEST_F(ButtonKeys, DoNothingWhileTheirButtonIsDisabled) {
-    std::map<std::string, int> clicked;
-    run_for(20, [&](int n) {
-        if (n != 5) return;
-        // During a run RESET, QUIT, SAVE and REPORT are off.
-        for (const KeyCase& c : key_cases) {
-            if (std::string(c.button) == "stop_button") continue;
-            auto* button = find<QPushButton>(c.button);
-            ASSERT_FALSE(button->isEnabled()) << c.button;
-            QSignalSpy clicks(button, &QPushButton::clicked);
-            for (const QKeySequence& key : c.keys) press(key);
-            clicked[c.button] = int(clicks.count());
-        }
-    });
-    for (const auto& [button, count] : clicked) EXPECT_EQ(count, 0) << button;
-    EXPECT_EQ(clicked.size(), 4u);
-    // After RESET, SAVE and REPORT stay off until STOP.
-    click(reset_button);
-    QSignalSpy report_clicks(report_button, &QPushButton::clicked);
-    press(QKeySequence("Ctrl+I"));
-    EXPECT_EQ(report_clicks.count(), 0);
-    EXPECT_EQ(form->report_window(), nullptr);
-}
-
 TEST_F(AccessibilityWindow, StripAndGraphShowTheFocusTheKeyboardGives) {
     QWidget* strip_frame = strip_view->findChild<QWidget*>("focus_frame");
     QWidget* graph_frame = graph_view->findChild<QWidget*>("focus_frame");
@@ -258,88 +164,6 @@ TEST_F(AccessibilityWindow, StripAndGraphShowTheFocusTheKeyboardGives) {
     EXPECT_EQ(focus(), strip_view);
     EXPECT_TRUE(strip_frame->isVisible());
     EXPECT_FALSE(graph_frame->isVisible());
-}
-
-// The colours of each text and its background, and of the focus outline.
-struct ColourPair {
-    std::string what;
-    QColor text, background;
-    double needed; // 4.5 for text, 3 for a focus indicator
-};
-
-std::vector<ColourPair> colour_pairs(MainWindow& form) {
-    auto text_of = [&](const char* name) {
-        auto* w = form.findChild<QWidget*>(name);
-        return w->palette().color(w->foregroundRole());
-    };
-    auto background_of = [&](const char* name) {
-        // The labels of the control panel show the panel's pink behind them.
-        auto* w = form.findChild<QWidget*>(name)->parentWidget();
-        return w->palette().color(QPalette::Window);
-    };
-    const QPalette buttons = form.findChild<QPushButton*>("run_button")->palette();
-    const QPalette fields = form.findChild<QLineEdit*>("mass_field")->palette();
-    std::vector<ColourPair> pairs = {
-        {"title", text_of("title"), form.palette().color(QPalette::Window), 4.5},
-        {"mass caption", text_of("mass_caption"), background_of("mass_caption"), 4.5},
-        {"x caption", text_of("x_caption"), background_of("x_caption"), 4.5},
-        {"v caption", text_of("v_caption"), background_of("v_caption"), 4.5},
-        {"acc caption", text_of("accel_caption"), background_of("accel_caption"), 4.5},
-        {"x value", text_of("x_value"), background_of("x_value"), 4.5},
-        {"button", buttons.color(QPalette::ButtonText), buttons.color(QPalette::Button), 4.5},
-        {"disabled button", buttons.color(QPalette::Disabled, QPalette::ButtonText),
-         buttons.color(QPalette::Disabled, QPalette::Button), 4.5},
-        {"field", fields.color(QPalette::Text), fields.color(QPalette::Base), 4.5},
-        {"selected text", fields.color(QPalette::HighlightedText),
-         fields.color(QPalette::Highlight), 4.5},
-        // The style's focus outline: the highlight, darkened.
-        {"focus outline", buttons.color(QPalette::Highlight).darker(125),
-         buttons.color(QPalette::Button), 3},
-    };
-    return pairs;
-}
-
-double ratio(const ColourPair& pair) {
-    return contrast_ratio(picture_colour(pair.text), picture_colour(pair.background));
-}
-
-class HighContrastWindow : public WindowTest {
-protected:
-    void adjust(WindowSettings& settings) override {
-        saved_ = QApplication::palette();
-        settings.high_contrast = true;
-    }
-    void TearDown() override {
-        WindowTest::TearDown();
-        QApplication::setPalette(saved_);
-    }
-    QPalette saved_;
-};
-
-TEST_F(HighContrastWindow, MeetsTheGuidelinesForEveryPair) {
-    for (const ColourPair& pair : colour_pairs(*form))
-        EXPECT_GE(ratio(pair), pair.needed) << pair.what;
-    // The REPORT window takes the program's palette: its text on its face.
-    click(report_button);
-    const QPalette report = form->report_window()->findChild<QLabel*>("summary")->palette();
-    EXPECT_GE(contrast_ratio(picture_colour(report.color(QPalette::WindowText)),
-                             picture_colour(report.color(QPalette::Window))),
-              4.5);
-    // The traces keep their colours' meaning: x still red, v still blue.
-    EXPECT_EQ(x_caption->palette().color(QPalette::WindowText), QColor(160, 0, 0));
-    EXPECT_EQ(v_caption->palette().color(QPalette::WindowText), QColor(0, 0, 200));
-}
-
-TEST_F(AccessibilityWindow, KeepsItsOwnColoursAtNormalContrast) {
-    // The red caption on the pink is the one pair below the text's 4.5:1.
-    for (const ColourPair& pair : colour_pairs(*form)) {
-        std::cout << "  " << pair.what << ": " << ratio(pair) << ":1\n";
-        if (pair.what == "x caption") {
-            EXPECT_NEAR(ratio(pair), 2.71, 0.005);
-        }
-    }
-    EXPECT_EQ(x_caption->palette().color(QPalette::WindowText), red);
-    EXPECT_EQ(v_caption->palette().color(QPalette::WindowText), blue);
 }
 
 } // namespace

@@ -20,7 +20,10 @@ public:
         if (daemon_.waitForStarted(5000) && daemon_.waitForReadyRead(5000))
             address = QString::fromUtf8(daemon_.readLine()).trimmed();
     }
-    ~PrivateBus() { stop(daemon_); }
+    ~PrivateBus() {
+        stop(portal_);
+        stop(daemon_);
+    }
 
     // Serves the portal with `contrast` on this bus; false if it did not start.
     bool serve_portal(int contrast) {
@@ -30,6 +33,7 @@ public:
     }
 
     static void stop(QProcess& process) {
+        if (process.state() == QProcess::NotRunning) return;
         process.terminate();
         if (!process.waitForFinished(5000)) process.kill();
     }
