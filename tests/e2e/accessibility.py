@@ -4,7 +4,8 @@ this test runs in (dbus-run-session) and the accessibility bus and registry
 and roles of the controls, presses RUN and then STOP through the buttons'
 actions, and reads where the run stopped from the values' names and the
 graph's description. While the run goes, the reader is told nothing of it.
-Last, REPORT's summary is read from its window.
+Last, REPORT's summary is read from its window, and QUIT's action ends the
+program with 0.
 
 Exits 77 (skipped) when the accessibility bus cannot start here.
 
@@ -219,6 +220,15 @@ def check(binary, scratch):
         print(f"REPORT: {summary.name!r} -- {summary.description}")
         if "period = " not in summary.name or not summary.description:
             raise Failure(f"REPORT's summary reads {summary.name!r} / {summary.description!r}")
+
+        # QUIT's action ends the program as its click does, cleanly.
+        press(found[("push button", "QUIT")])
+        try:
+            code = program.wait(timeout=START_TIMEOUT)
+        except subprocess.TimeoutExpired:
+            raise Failure("QUIT's action did not end the program")
+        if code != 0:
+            raise Failure(f"vibrano ended with {code} after QUIT")
     finally:
         end(program)
         end(launcher)
@@ -250,7 +260,7 @@ def main():
                 print(log.read_text(errors="replace")[-3000:], file=sys.stderr)
             return 1
     print("PASS: names and roles, RUN and STOP by their actions, the results at the stop only, "
-          "REPORT read")
+          "REPORT read, QUIT")
     return 0
 
 
