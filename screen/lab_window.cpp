@@ -6,6 +6,7 @@
 #include "plot/lab_figures.h"
 #include "plot/lab_numbers.h"
 #include "plot/svg_writer.h"
+#include "screen/accessible_texts.h"
 #include "screen/plot_painter.h"
 #include "screen/plot_view.h"
 #include "screen/save_place.h"
@@ -133,6 +134,7 @@ LabWindow::LabWindow(QWidget* owner, SavePlace& save_place,
 
 void LabWindow::set_texts() {
     setWindowTitle(tr("VIBRANO lab view"));
+    accessible::name_controls(*this, accessible::lab_view_texts());
     pages_->setTabText(0, tr("Plots"));
     pages_->setTabText(1, tr("Numbers: theory and fit"));
     for (PlotView* view : plots_) {

@@ -4,10 +4,14 @@
 #include "picture/graph.h"
 #include "picture/strip.h"
 #include "runs/run_controller.h"
+#include "screen/button_shortcuts.h"
+#include "screen/contrast_scheme.h"
+#include "screen/focus_frame.h"
 #include "screen/friction_list.h"
 #include "screen/graph_menu.h"
 #include "screen/lab_window.h"
 #include "screen/language.h"
+#include "screen/reader_texts.h"
 #include "screen/report_window.h"
 #include "screen/save_place.h"
 #include "screen/surface_view.h"
@@ -104,6 +108,9 @@ MainWindow::MainWindow(WindowSettings settings)
     driven_ = settings.preset.drive.has_value();
     settings.runs.drive = settings.preset.drive;
     runs_ = std::make_unique<RunController>(*this, state_, std::move(settings.runs));
+    reader_texts_ = std::make_unique<ReaderTexts>(*this, state_, *runs_);
+    add_button_shortcuts(*this, run_buttons_);
+    if (settings.high_contrast) use_high_contrast(*this);
     connect(run_button_, &QPushButton::clicked, this, [this] { runs_->run(); });
     connect(stop_button_, &QPushButton::clicked, this, [this] { runs_->stop(); });
     connect(reset_button_, &QPushButton::clicked, this, [this] { runs_->reset(); });
@@ -143,6 +150,8 @@ void MainWindow::build(const Preset& preset) {
     place(graph_, 120, 2400, graph_width_twips, graph_height_twips);
     strip_->setFocusPolicy(Qt::StrongFocus);
     graph_->setFocusPolicy(Qt::StrongFocus);
+    new FocusFrame(*strip_);
+    new FocusFrame(*graph_);
     strip_->surface().set_fill_colour(Colour{255, 0, 0});
 
     QFrame* controls = panel(panel_, control_pink);
@@ -237,7 +246,11 @@ void MainWindow::set_texts() {
 
 void MainWindow::changeEvent(QEvent* event) {
     // The window's own language is set as it is built, before its controls are.
-    if (event->type() == QEvent::LanguageChange && built_) set_texts();
+    if (event->type() == QEvent::LanguageChange && built_) {
+        set_texts();
+        if (reader_texts_) reader_texts_->set_texts();
+        name_button_keys(run_buttons_);
+    }
     QWidget::changeEvent(event);
 }
 
@@ -277,6 +290,8 @@ void MainWindow::show_buttons(const ButtonStates& buttons) {
     // moved it may go on for long (a run).
     for (std::size_t i = 0; i < run_button_count; ++i)
         if (buttons.enabled[i]) run_buttons_[i]->setEnabled(true);
+    // A press that leaves no run going tells a reader where the run stopped.
+    if (buttons.enabled[std::size_t(RunButton::reset)]) reader_texts_->refresh();
     if (buttons.focus) {
         QPushButton* focus = run_buttons_[std::size_t(*buttons.focus)];
         focus->setFocus();

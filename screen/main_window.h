@@ -18,6 +18,7 @@ namespace vibrano {
 
 class FrictionList;
 class LabWindow;
+class ReaderTexts;
 class ReportWindow;
 class RunController;
 class SavePlace;
@@ -88,6 +89,7 @@ private:
 
     std::unique_ptr<SavePlace> save_place_;
     std::unique_ptr<RunController> runs_;
+    std::unique_ptr<ReaderTexts> reader_texts_; // what a screen reader is told
     bool driven_ = false; // the runs are driven: REPORT shows no closed form
     bool run_captions_ = false; // the captions have lost their " =" to a run
     bool built_ = false;        // the controls are there to take texts

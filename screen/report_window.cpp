@@ -1,6 +1,7 @@
 #include "screen/report_window.h"
 
 #include "model/report.h"
+#include "screen/accessible_texts.h"
 #include "screen/toolkit.h"
 
 #include <QEvent>
@@ -48,6 +49,7 @@ void ReportWindow::show_equation(const OscillatorState& state) {
 
 void ReportWindow::set_texts() {
     setWindowTitle(tr("REPORT"));
+    accessible::name_controls(*this, accessible::report_texts()); // a label's name is its text
     if (summary_of_) summary_->setText(toolkit::caption(report_texts(*summary_of_).summary));
     if (equation_of_) equation_->setText(toolkit::caption(report_texts(*equation_of_).equation));
 }

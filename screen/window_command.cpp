@@ -1,5 +1,6 @@
 #include "screen/window_command.h"
 
+#include "screen/desktop_contrast.h"
 #include "screen/system.h"
 
 #include "options/command_options.h"
@@ -14,7 +15,7 @@ namespace {
 
 const char synopsis[] = "Usage: vibrano [--mass TEXT] [--k TEXT] [--x0 TEXT] [--v0 TEXT]\n"
                         "               [--friction none|low|moderate|high] [--drive F0:OMEGA]\n"
-                        "               [--language CODE] [Qt options]\n"
+                        "               [--language CODE] [--high-contrast] [Qt options]\n"
                         "\n"
                         "Opens the window: a mass on a spring, its displacement, velocity and\n"
                         "acceleration plotted against time. The options fill the parameter fields\n"
@@ -22,20 +23,28 @@ const char synopsis[] = "Usage: vibrano [--mass TEXT] [--k TEXT] [--x0 TEXT] [--
                         "A drive drives every run of the window.\n"
                         "vibrano-sim runs it without a window.\n"
                         "\n";
-const char language_usage[] =
+const char window_usage[] =
     "  --language CODE\n"
     "                the window's language: en, de, fr or es (default: the\n"
-    "                desktop's, English where it is none of them)\n";
+    "                desktop's, English where it is none of them)\n"
+    "  --high-contrast\n"
+    "                colours of high contrast (default: as the desktop asks)\n";
 const char qt_usage[] = "\n"
                         "Qt's own options, such as -platform NAME or -display DISPLAY, go to Qt.\n";
 
 std::string usage() {
-    return synopsis + std::string(parameter_usage) + language_usage + answer_usage + qt_usage;
+    return synopsis + std::string(parameter_usage) + window_usage + answer_usage + qt_usage;
 }
 
-// The window's own options beside the parameters; its texts are the
-// desktop's language's unless --language says which.
-CommandLine::Option add_language(CommandLine& parser) { return parser.add({"language"}, true); }
+// The window's own options beside the parameters, known to both passes so
+// that the first reads their values as values.
+struct WindowOptions {
+    CommandLine::Option language, high_contrast;
+};
+
+WindowOptions add_window_options(CommandLine& parser) {
+    return {parser.add({"language"}, true), parser.add({"high-contrast"}, false)};
+}
 
 } // namespace
 
@@ -45,7 +54,7 @@ std::optional<int> answer_without_window(int argc, const char* const argv[], std
     // read as letters run together, they could spell -h.
     CommandLine parser(CommandLine::SingleDash::word);
     const CommandOptions options(parser);
-    add_language(parser);
+    add_window_options(parser);
     parser.parse({argv, argv + argc}); // Qt's options are unknown here; the second pass judges
     // As in vibrano-sim, help comes before the version.
     if (options.asks_help(parser)) {
@@ -70,13 +79,16 @@ std::optional<WindowSettings> window_settings(const QStringList& arguments, std:
     for (const QString& argument : arguments) texts.push_back(argument.toStdString());
     CommandLine parser;
     const CommandOptions options(parser);
-    const CommandLine::Option language = add_language(parser);
+    const WindowOptions window = add_window_options(parser);
     WindowSettings settings;
     std::string problem = parse_strictly(parser, texts);
     if (problem.empty()) problem = options.read(parser, settings.preset);
-    if (problem.empty() && parser.is_set(language))
-        problem = read_language(parser.value(language), settings.language);
-    if (problem.empty()) return settings;
+    if (problem.empty() && parser.is_set(window.language))
+        problem = read_language(parser.value(window.language), settings.language);
+    if (problem.empty()) {
+        settings.high_contrast = parser.is_set(window.high_contrast) || desktop_asks_high_contrast();
+        return settings;
+    }
     std::fprintf(err, "vibrano: %s\n\n%s", problem.c_str(), usage().c_str());
     return {};
 }

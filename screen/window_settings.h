@@ -38,6 +38,9 @@ struct WindowSettings {
     std::string language;
     // How large the panel is drawn.
     Zoom zoom;
+    // Colours that meet the contrast of the accessibility guidelines
+    // (--high-contrast, or the desktop's own setting).
+    bool high_contrast = false;
     // How the user is told of something that went wrong or that they should
     // know; none: a message box that shows the text as plain text.
     std::function<void(const QString&)> tell_user;

@@ -172,6 +172,38 @@ TEST(WindowCommand, OptionsMakeThePreset) {
     }
 }
 
+TEST(WindowCommand, HighContrastByTheOptionOrTheDesktopsTheme) {
+    // No session bus answers here: the portal says nothing.
+    const QByteArray bus = qgetenv("DBUS_SESSION_BUS_ADDRESS"), theme = qgetenv("GTK_THEME");
+    qputenv("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent/vibrano-test-bus");
+    struct Case {
+        const char* theme; // none: unset
+        std::vector<QString> args;
+        bool high_contrast;
+    };
+    const Case cases[] = {
+        {nullptr, {}, false},
+        {nullptr, {"--high-contrast"}, true},
+        {"Adwaita:dark", {}, false},
+        {"HighContrast", {}, true},
+        {"Adwaita:HighContrastInverse", {"--mass", "2"}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.theme ? c.theme : "no theme");
+        if (c.theme)
+            qputenv("GTK_THEME", c.theme);
+        else
+            qunsetenv("GTK_THEME");
+        const Launch l = launch(c.args);
+        ASSERT_TRUE(l.settings) << l.err;
+        EXPECT_EQ(l.settings->high_contrast, c.high_contrast);
+    }
+    qputenv("DBUS_SESSION_BUS_ADDRESS", bus);
+    qputenv("GTK_THEME", theme);
+    if (theme.isEmpty()) qunsetenv("GTK_THEME");
+    if (bus.isEmpty()) qunsetenv("DBUS_SESSION_BUS_ADDRESS");
+}
+
 TEST(WindowCommand, BadOptionsGiveTheUsageAndNoWindow) {
     const std::vector<QString> cases[] = {
         {"--mas", "2"},   {"5"}, {"--mass"}, {"--friction", "strong"},

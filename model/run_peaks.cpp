@@ -1,0 +1,27 @@
+#include "model/run_peaks.h"
+
+namespace vibrano {
+namespace {
+
+void raise(Peak& peak, double value, double t, bool first) {
+    if (first || value > peak.value) peak = {value, t};
+}
+
+} // namespace
+
+RunPeaks run_peaks(const RunRecord& record) {
+    RunPeaks peaks;
+    if (!record.started()) return peaks;
+    bool first = true;
+    record.replay([&](const Sample& s, Friction) {
+        raise(peaks.x, s.x, s.t, first);
+        raise(peaks.v, s.v, s.t, first);
+        raise(peaks.accel, s.accel, s.t, first);
+        peaks.last = s;
+        first = false;
+        return true;
+    });
+    return peaks;
+}
+
+} // namespace vibrano
