@@ -1,10 +1,13 @@
 #include "model/run_peaks.h"
 
+#include <cmath>
+
 namespace vibrano {
 namespace {
 
+// Largest in size, whichever way: a swing to the left is as far as one to the right.
 void raise(Peak& peak, double value, double t, bool first) {
-    if (first || value > peak.value) peak = {value, t};
+    if (first || std::abs(value) > std::abs(peak.value)) peak = {value, t};
 }
 
 } // namespace

@@ -4,14 +4,15 @@
 
 namespace vibrano {
 
-// The largest value one quantity reached in a run, and when it first did.
+// The value of one quantity largest in size in a run, with its sign, and
+// when it was first reached.
 struct Peak {
     double value = 0; // the quantity's unit
     double t = 0;     // s
 };
 
-// What a run reached, for a reader that cannot see its graph: the largest x
-// (m), v (m/s) and acceleration (m/s^2), each with its time, and its last
+// What a run reached, for a reader that cannot see its graph: the x (m), v
+// (m/s) and acceleration (m/s^2) largest in size, each with its time, and its last
 // moment (where the ball was left).
 struct RunPeaks {
     Peak x, v, accel;

@@ -1,5 +1,5 @@
-// The peaks of a run, as a reader is told them: the largest x, v and
-// acceleration of the recorded run, when each was first reached, and where
+// The peaks of a run, as a reader is told them: the x, v and acceleration
+// largest in size of the recorded run, with their signs, when each was first reached, and where
 // the run was left.
 #include "model_fixtures.h"
 
@@ -29,11 +29,18 @@ TEST(RunPeaks, AreTheSwingsLargestValuesAtTheirTimes) {
     // The speed's largest is its start: later swings fall short by the step's loss.
     EXPECT_EQ(peaks.v.value, 1);
     EXPECT_EQ(peaks.v.t, 0);
-    // The acceleration -w^2 x is largest three quarters into the swing.
-    EXPECT_NEAR(peaks.accel.value, w, 1e-5);
-    EXPECT_NEAR(peaks.accel.t, 3 * quarter, 0.002);
+    // The acceleration -w^2 x is largest, pulling back, where x is.
+    EXPECT_NEAR(peaks.accel.value, -w, 1e-5);
+    EXPECT_NEAR(peaks.accel.t, quarter, 0.002);
     EXPECT_NEAR(peaks.last.t, 10, 1e-9);
     EXPECT_NEAR(peaks.last.x, std::sin(w * 10) / w, 1e-5);
+}
+
+TEST(RunPeaks, OfASwingToTheLeftKeepTheirSign) {
+    // From the middle at -1 m/s, the first half swing is to the left.
+    const RunPeaks peaks = run_peaks(recorded({"5", "3", "0", "-1"}, 2000));
+    EXPECT_NEAR(peaks.x.value, -1 / std::sqrt(0.6), 1e-5);
+    EXPECT_EQ(peaks.v.value, -1);
 }
 
 TEST(RunPeaks, OfNoRunAreZero) {

@@ -100,10 +100,11 @@ TEST_F(AccessibilityWindow, TellsWhereTheRunStopped) {
     EXPECT_TRUE(graph_text.contains("from 0 to 48.0 seconds; the run went to 1.0 seconds"))
         << graph_text.toStdString();
     EXPECT_TRUE(graph_text.contains("Largest x: 1.00 metres at 0.00 seconds."));
-    EXPECT_TRUE(graph_text.contains("Largest v: 0.00 metres per second at 0.00 seconds."));
-    // The acceleration -0.6 x grows as x falls: largest at the stop.
-    EXPECT_TRUE(graph_text.contains("Largest acceleration: -0.43 metres per second squared at "
-                                    "1.00 seconds."))
+    // The largest in size, with its sign: the ball sped up to the left.
+    EXPECT_TRUE(graph_text.contains("Largest v: -0.54 metres per second at 1.00 seconds."));
+    // The acceleration -0.6 x is largest in size where x is, at the start.
+    EXPECT_TRUE(graph_text.contains("Largest acceleration: -0.60 metres per second squared at "
+                                    "0.00 seconds."))
         << graph_text.toStdString();
 
     // RESET empties the values and the graph, and puts the ball at xo.
