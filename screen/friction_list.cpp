@@ -42,6 +42,12 @@ Friction FrictionList::friction() const {
     return static_cast<Friction>(itemData(chosen_index_).toInt());
 }
 
+void FrictionList::forget_choice() {
+    setCurrentIndex(0);
+    setEditText(items[0].first);
+    chosen_index_ = -1;
+}
+
 void FrictionList::choose(Friction friction) {
     const int item = findData(item_data(friction));
     setCurrentIndex(item);

@@ -82,7 +82,7 @@ LabWindow::LabWindow(QWidget* owner, SavePlace& save_place,
     setWindowTitle("VIBRANO lab view");
     setObjectName("lab_window");
     // The plots on one page, the numbers on another: each has the room it needs.
-    auto* pages = new QTabWidget(this);
+    auto* pages = pages_ = new QTabWidget(this);
     pages->setObjectName("lab_pages");
     (new QVBoxLayout(this))->addWidget(pages);
     auto* plots_page = new QWidget(pages);
@@ -109,7 +109,7 @@ LabWindow::LabWindow(QWidget* owner, SavePlace& save_place,
     copy->setToolTip("The run's t, x, v, a and energies, parted by tabs, for a spreadsheet");
     connect(copy, &QPushButton::clicked, this, [this] { copy_table(); });
     grid->addWidget(copy, 2, 1, Qt::AlignRight);
-    auto* numbers_page = new QWidget(pages);
+    auto* numbers_page = numbers_page_ = new QWidget(pages);
     auto* numbers_layout = new QVBoxLayout(numbers_page);
     pages->addTab(numbers_page, "Numbers: theory and fit");
     numbers_table_ = new QTableWidget(0, int(number_columns.size()), numbers_page);
@@ -137,13 +137,21 @@ void LabWindow::show_run(const RunRecord& record) {
     plots_[1]->show_figure(std::move(figures.energy));
     plots_[2]->show_figure(std::move(figures.phase));
     plots_[3]->show_figure(std::move(figures.exact));
-    numbers_ = lab_numbers(record_);
+    if (numbers_shown_) numbers_ = lab_numbers(record_);
     numbers_table_->setRowCount(int(numbers_.size()));
     for (int row = 0; row < int(numbers_.size()); ++row) {
         const QStringList cells = number_cells(numbers_[std::size_t(row)]);
         for (int column = 0; column < int(cells.size()); ++column)
             numbers_table_->setItem(row, column, new QTableWidgetItem(cells[column]));
     }
+}
+
+void LabWindow::hide_numbers() {
+    numbers_shown_ = false;
+    numbers_.clear();
+    numbers_table_->setRowCount(0);
+    pages_->removeTab(pages_->indexOf(numbers_page_));
+    numbers_page_->hide();
 }
 
 QString LabWindow::numbers_text() const {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QWidget>
 
+class QTabWidget;
 class QTableWidget;
 
 #include <array>
@@ -33,6 +34,9 @@ public:
 
     // Shows this run; the record is copied (it is about a hundred bytes).
     void show_run(const RunRecord& record);
+    // Takes the numbers' page away, for good: nearly every number on it (the
+    // periods, ω, ζ beside b/m) tells the period, which students then measure.
+    void hide_numbers();
 
     // The run's table: a header, then one row a moment (t, x, v, a, the
     // kinetic, potential and total energies), the values parted by tabs and
@@ -56,6 +60,9 @@ private:
     std::array<PlotView*, 4> plots_;
     std::vector<LabNumber> numbers_; // the run's, as the table shows them
     QTableWidget* numbers_table_;
+    QTabWidget* pages_;
+    QWidget* numbers_page_;
+    bool numbers_shown_ = true;
 };
 
 } // namespace vibrano
