@@ -1,12 +1,12 @@
 #include "screen/main_window.h"
 
+#include "lesson/shown_report.h"
 #include "model/oscillator.h"
 #include "picture/graph.h"
 #include "picture/strip.h"
 #include "runs/run_controller.h"
 #include "screen/friction_list.h"
 #include "screen/graph_menu.h"
-#include "lesson/shown_report.h"
 #include "screen/lab_window.h"
 #include "screen/lesson_files.h"
 #include "screen/report_window.h"
@@ -103,7 +103,6 @@ MainWindow::MainWindow(WindowSettings settings)
     // Without a title, Qt names the window after the application.
     setWindowTitle("VIBRANO");
     build(settings.preset);
-    driven_ = settings.preset.drive.has_value();
     settings.runs.drive = settings.preset.drive;
     notes_ = std::move(settings.notes);
     language_ = settings.language;
@@ -321,7 +320,7 @@ void MainWindow::report_clicked() {
     report_->activateWindow();
     report_->show_summary(toolkit::caption(texts.summary));
     // The closed form is the free spring's: a drive's motion is not it.
-    if (equation_applies(friction()) && !driven_ && !texts.equation.empty())
+    if (equation_applies(friction()) && !runs_->drive() && !texts.equation.empty())
         report_->show_equation(toolkit::caption(texts.equation));
 }
 
@@ -364,7 +363,6 @@ bool MainWindow::open_lesson(const Lesson& lesson) {
     else
         friction_list_->forget_choice();
     runs_->set_drive(lesson.preset.drive);
-    driven_ = lesson.preset.drive.has_value();
     notes_ = lesson.notes;
     show_only(lesson.shown);
     set_language_and_zoom(lesson.language, lesson.zoom.value_or(Zoom{}));

@@ -98,7 +98,6 @@ private:
     std::unique_ptr<SavePlace> save_place_;
     LessonFiles* lessons_;
     std::unique_ptr<RunController> runs_;
-    bool driven_ = false; // the runs are driven: REPORT shows no closed form
     Shown shown_;         // what students see
     LessonNotes notes_;   // the teacher's, written again with the lesson
     std::string language_;
