@@ -11,8 +11,7 @@ std::optional<LessonRefusal> read_lesson_file(const std::string& path, Lesson& l
     // A UTF-8 name reaches the system as it is on POSIX, as wide characters on Windows.
     const std::filesystem::path name(std::u8string(path.begin(), path.end()));
     std::error_code error;
-    if (std::filesystem::is_directory(name, error))
-        return LessonRefusal{0, "it is a folder"};
+    if (std::filesystem::is_directory(name, error)) return LessonRefusal{0, "it is a folder"};
     errno = 0;
     std::ifstream file(name, std::ios::binary);
     if (!file) {

@@ -104,28 +104,31 @@ struct Key {
 // Every key a lesson holds after its version line, in the order written.
 const std::array<Key, 12>& keys() {
     static const auto field = [](std::size_t f, std::string_view name) {
-        return Key{name, [f, name](std::string_view v, Lesson& l) {
+        return Key{name,
+                   [f, name](std::string_view v, Lesson& l) {
                        return text_of(name, v, most_field, l.preset.texts[f]);
                    },
                    int(f)};
     };
     static const std::array<Key, 12> all{{
-        {"title", [](std::string_view v, Lesson& l) {
-             return text_of("title", v, most_title, l.notes.title);
-         }},
-        {"description", [](std::string_view v, Lesson& l) {
+        {"title", [](std::string_view v,
+                     Lesson& l) { return text_of("title", v, most_title, l.notes.title); }},
+        {"description",
+         [](std::string_view v, Lesson& l) {
              return text_of("description", v, most_description, l.notes.description);
          }},
         field(MassField, "mass"),
         field(StiffnessField, "k"),
         field(DisplacementField, "x0"),
         field(VelocityField, "v0"),
-        {"friction", [](std::string_view v, Lesson& l) -> std::string {
+        {"friction",
+         [](std::string_view v, Lesson& l) -> std::string {
              l.preset.friction = friction_named(v);
              if (l.preset.friction) return {};
              return "friction is none, low, moderate or high: " + quote_typed(v);
          }},
-        {"drive", [](std::string_view v, Lesson& l) -> std::string {
+        {"drive",
+         [](std::string_view v, Lesson& l) -> std::string {
              Drive drive;
              if (!read_drive(v, drive).empty())
                  return "drive is F0:OMEGA, a force in N and a frequency in rad/s: " +
@@ -135,12 +138,10 @@ const std::array<Key, 12>& keys() {
          }},
         {"language", [](std::string_view v, Lesson& l) { return read_language(v, l.language); }},
         {"zoom", [](std::string_view v, Lesson& l) { return read_zoom(v, l.zoom.emplace()); }},
-        {"report", [](std::string_view v, Lesson& l) {
-             return shown_or_hidden("report", v, l.shown.report);
-         }},
-        {"period", [](std::string_view v, Lesson& l) {
-             return shown_or_hidden("period", v, l.shown.period);
-         }},
+        {"report", [](std::string_view v,
+                      Lesson& l) { return shown_or_hidden("report", v, l.shown.report); }},
+        {"period", [](std::string_view v,
+                      Lesson& l) { return shown_or_hidden("period", v, l.shown.period); }},
     }};
     return all;
 }
@@ -159,7 +160,8 @@ std::optional<std::string> version_refused(std::string_view key, std::string_vie
     int version = 0;
     const char* end = value.data() + value.size();
     auto [ptr, ec] = std::from_chars(value.data(), end, version);
-    if (ec == std::errc::result_out_of_range || (ec == std::errc() && ptr == end && version > lesson_version))
+    if (ec == std::errc::result_out_of_range ||
+        (ec == std::errc() && ptr == end && version > lesson_version))
         return "this lesson is of a newer version (" + quote_typed(value) +
                ") than this VIBRANO reads (" + std::to_string(lesson_version) +
                "): a newer VIBRANO wrote it";
@@ -214,8 +216,8 @@ std::optional<LessonRefusal> read_lesson(std::string_view text, Lesson& lesson) 
             return refused("not a line \"key = value\": " + quote_typed(content));
         if (key == version_key) return refused("the version is given twice, first on line 1");
         const auto& all = keys();
-        const auto found = std::find_if(all.begin(), all.end(),
-                                        [&](const Key& k) { return k.name == key; });
+        const auto found =
+            std::find_if(all.begin(), all.end(), [&](const Key& k) { return k.name == key; });
         if (found == all.end())
             return refused("unknown key " + quote_typed(key) + "; a lesson's keys are " +
                            key_list());

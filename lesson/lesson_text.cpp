@@ -48,7 +48,8 @@ std::string lesson_text(const Lesson& lesson) {
     if (const auto& drive = lesson.preset.drive)
         line(text, "drive", shortest(drive->force) + ":" + shortest(drive->omega));
     if (!lesson.language.empty()) line(text, "language", lesson.language);
-    if (const auto& zoom = lesson.zoom) line(text, "zoom", zoom->fit ? "fit" : shortest(zoom->factor));
+    if (const auto& zoom = lesson.zoom)
+        line(text, "zoom", zoom->fit ? "fit" : shortest(zoom->factor));
     line(text, "report", shown(lesson.shown.report));
     line(text, "period", shown(lesson.shown.period));
     return text;

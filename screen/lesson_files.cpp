@@ -29,8 +29,8 @@ QString lesson_refusal_text(const QString& path, const std::string& reason) {
 
 LessonFiles::LessonFiles(MainWindow& window, SavePlace& save_place,
                          std::function<void(const QString&)> tell_user)
-    : QObject(&window), window_(window), save_place_(save_place),
-      tell_user_(std::move(tell_user)), open_(new QAction(tr("Open lesson..."), &window)),
+    : QObject(&window), window_(window), save_place_(save_place), tell_user_(std::move(tell_user)),
+      open_(new QAction(tr("Open lesson..."), &window)),
       save_(new QAction(tr("Save lesson..."), &window)) {
     open_->setObjectName("open_lesson");
     open_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
@@ -59,16 +59,15 @@ void LessonFiles::save() {
     // What is saved opens again: parameters RUN refuses make no lesson.
     Lesson again;
     if (const auto refusal = read_lesson(text, again)) {
-        tell_user_(tr("The lesson could not be saved:\n%1")
-                       .arg(QString::fromStdString(refusal->reason)));
+        tell_user_(
+            tr("The lesson could not be saved:\n%1").arg(QString::fromStdString(refusal->reason)));
         return;
     }
     const QString path = save_place_.ask(tr("Save lesson"), "Lesson.vibrano", lesson_kinds()).path;
     if (path.isEmpty()) return;
     const std::string problem =
-        save_file(QFile::encodeName(path).toStdString(), [&](const FileWriter& write) {
-            return write(text.data(), text.size());
-        });
+        save_file(QFile::encodeName(path).toStdString(),
+                  [&](const FileWriter& write) { return write(text.data(), text.size()); });
     if (!problem.empty())
         tell_user_(tr("The lesson could not be saved as %1:\n%2")
                        .arg(path, QString::fromLocal8Bit(problem)));

@@ -98,8 +98,8 @@ private:
     std::unique_ptr<SavePlace> save_place_;
     LessonFiles* lessons_;
     std::unique_ptr<RunController> runs_;
-    Shown shown_;         // what students see
-    LessonNotes notes_;   // the teacher's, written again with the lesson
+    Shown shown_;       // what students see
+    LessonNotes notes_; // the teacher's, written again with the lesson
     std::string language_;
     Zoom zoom_;
     QPointer<ReportWindow> report_;

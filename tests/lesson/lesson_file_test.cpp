@@ -19,8 +19,9 @@ class LessonFile : public ::testing::Test {
 protected:
     void SetUp() override {
         folder = fs::temp_directory_path() /
-                 ("vibrano-lesson-test-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                  "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+                 ("vibrano-lesson-test-" +
+                  std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder);
         fs::create_directories(folder);
     }
@@ -37,8 +38,8 @@ protected:
 };
 
 TEST_F(LessonFile, ReadsTheWholeFileUnderAnyName) {
-    const std::string path = write("Schwingung mit Dämpfung.vibrano",
-                                   "vibrano-lesson = 1\nmass = 2\nfriction = high\n");
+    const std::string path =
+        write("Schwingung mit Dämpfung.vibrano", "vibrano-lesson = 1\nmass = 2\nfriction = high\n");
     Lesson lesson;
     const auto refusal = read_lesson_file(path, lesson);
     ASSERT_FALSE(refusal) << refusal_text(*refusal);
@@ -57,8 +58,8 @@ TEST_F(LessonFile, RefusesWhatCannotBeReadAndChangesNothing) {
         {"no such file", folder_path + "/none.vibrano", "No such file or directory"},
         {"a folder", folder_path, "it is a folder"},
         {"one byte too many",
-         write("large.vibrano", "vibrano-lesson = 1\n" +
-                                    std::string(most_lesson_bytes - 19 + 1, '\n')),
+         write("large.vibrano",
+               "vibrano-lesson = 1\n" + std::string(most_lesson_bytes - 19 + 1, '\n')),
          "the file is larger than a lesson can be"},
         {"a bad line", write("bad.vibrano", "vibrano-lesson = 1\nmass = heavy\n"), "Mass [kg]"},
     };
@@ -74,8 +75,8 @@ TEST_F(LessonFile, RefusesWhatCannotBeReadAndChangesNothing) {
 }
 
 TEST_F(LessonFile, TheLargestLessonIsRead) {
-    const std::string path = write("largest.vibrano", "vibrano-lesson = 1\n" +
-                                                          std::string(most_lesson_bytes - 19, '\n'));
+    const std::string path = write(
+        "largest.vibrano", "vibrano-lesson = 1\n" + std::string(most_lesson_bytes - 19, '\n'));
     Lesson lesson;
     EXPECT_FALSE(read_lesson_file(path, lesson));
 }

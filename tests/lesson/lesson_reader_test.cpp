@@ -50,7 +50,9 @@ TEST(LessonReader, GoodFilesMakeTheLesson) {
          [](Lesson& l) { l.preset.texts[1].assign(1, '8'); }},
         {"a field's text as the field reads it: a decimal comma, an exponent",
          version + "mass = 1,5\nk = 3e0\n",
-         [](Lesson& l) { l.preset.texts = {"1,5", "3e0", "1", "0"}; }},
+         [](Lesson& l) {
+             l.preset.texts = {"1,5", "3e0", "1", "0"};
+         }},
         {"quotes keep blanks at the ends, and an = in a value stays",
          version + "title = \"\"a = b\"\"\nmass = \" 2 \"\n",
          [](Lesson& l) {
@@ -93,7 +95,8 @@ TEST(LessonReader, BadFilesAreRefusedWithTheLineAndTheReasonAndChangeNothing) {
     const Case cases[] = {
         {"empty", "", 1, "a lesson starts with the line \"vibrano-lesson = 1\""},
         {"no version", "mass = 2\n", 1, "a lesson starts with the line"},
-        {"a comment before the version", std::string("# a lesson\n").append(version), 1, "a lesson starts with"},
+        {"a comment before the version", std::string("# a lesson\n").append(version), 1,
+         "a lesson starts with"},
         {"a future version", "vibrano-lesson = 2\n", 1,
          "this lesson is of a newer version (\"2\") than this VIBRANO reads (1)"},
         {"a version beyond any number", "vibrano-lesson = 99999999999999999999\n", 1,
@@ -126,8 +129,8 @@ TEST(LessonReader, BadFilesAreRefusedWithTheLineAndTheReasonAndChangeNothing) {
         {"a yes for shown", version + "period = yes\n", 2, "period is shown or hidden"},
         {"a title too long", version + "title = " + std::string(101, 'x') + "\n", 2,
          "title is at most 100 characters long"},
-        {"a description too long", version + "description = " + std::string(1001, 'x') + "\n",
-         2, "description is at most 1000 characters long"},
+        {"a description too long", version + "description = " + std::string(1001, 'x') + "\n", 2,
+         "description is at most 1000 characters long"},
         {"a field's text too long", version + "x0 = " + std::string(101, '1') + "\n", 2,
          "x0 is at most 100 characters long"},
         {"a mass RUN refuses", version + "title = t\nmass = 0\n", 3, "Mass [kg]"},
@@ -145,7 +148,10 @@ TEST(LessonReader, BadFilesAreRefusedWithTheLineAndTheReasonAndChangeNothing) {
         {"a C1 control", version + "title = \xC2\x85\n", 2, "a control character (U+0085)"},
         {"a carriage return inside a line", version + "title = a\rb\n", 2,
          "a control character (U+000D)"},
-        {"binary junk", "\x7F" "ELF\x02\x01\x01"s, 1, "a control character (U+007F)"},
+        {"binary junk",
+         "\x7F"
+         "ELF\x02\x01\x01"s,
+         1, "a control character (U+007F)"},
         {"UTF-16 text", "v\0i\0b\0"s, 1, "a NUL byte"},
         {"a file too large", version + "# " + std::string(most_lesson_bytes, 'x') + "\n", 0,
          "the file is larger than a lesson can be (65536 bytes)"},
@@ -200,9 +206,9 @@ TEST(LessonText, WritesEveryKeyATeacherMayChange) {
     lesson.shown.report = false;
     const std::string text = lesson_text(lesson);
     EXPECT_EQ(text.rfind("vibrano-lesson = 1\n", 0), 0u) << text;
-    for (const char* line : {"\ntitle = Springs\n", "\ndescription = \n", "\nmass = 5\n",
-                             "\nk = 3\n", "\nx0 = 1\n", "\nv0 = 0\n", "\nfriction = moderate\n",
-                             "\nreport = hidden\n", "\nperiod = shown\n"})
+    for (const char* line :
+         {"\ntitle = Springs\n", "\ndescription = \n", "\nmass = 5\n", "\nk = 3\n", "\nx0 = 1\n",
+          "\nv0 = 0\n", "\nfriction = moderate\n", "\nreport = hidden\n", "\nperiod = shown\n"})
         EXPECT_NE(text.find(line), std::string::npos) << line << " in\n" << text;
     for (const char* key : {"\ndrive", "\nlanguage", "\nzoom"})
         EXPECT_EQ(text.find(key), std::string::npos) << "unsaid: " << key;

@@ -46,9 +46,8 @@ protected:
         };
         if (start_file.isEmpty()) return;
         std::FILE* err = std::tmpfile();
-        std::optional<WindowSettings> given =
-            window_settings({"vibrano", write_file(files.filePath("start.vibrano"), start_file)},
-                            err);
+        std::optional<WindowSettings> given = window_settings(
+            {"vibrano", write_file(files.filePath("start.vibrano"), start_file)}, err);
         std::rewind(err);
         for (int c; (c = std::fgetc(err)) != EOF;) start_err += char(c);
         std::fclose(err);
@@ -214,12 +213,13 @@ TEST_F(LessonFilesInWindow, ARefusedFileIsToldWithItsLineAndChangesNothing) {
     set_fields({"2", "8", "0.5", "-1"});
     choose(Friction::low);
     const std::string before = describe(form->lesson());
-    const QString bad = write_file(folder.filePath("bad.vibrano"),
-                                   "vibrano-lesson = 1\nmass = 3\nmass = 4\n");
+    const QString bad =
+        write_file(folder.filePath("bad.vibrano"), "vibrano-lesson = 1\nmass = 3\nmass = 4\n");
     open_by_key(bad);
     ASSERT_EQ(told.size(), 1);
-    EXPECT_EQ(told[0], "The lesson " + bad +
-                           " could not be opened:\nline 3: \"mass\" is given twice, first on line 2");
+    EXPECT_EQ(told[0],
+              "The lesson " + bad +
+                  " could not be opened:\nline 3: \"mass\" is given twice, first on line 2");
     EXPECT_EQ(describe(form->lesson()), before);
 
     open_by_key(folder.filePath("none.vibrano"));
