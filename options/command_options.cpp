@@ -61,15 +61,16 @@ std::string read_drive(std::string_view text, Drive& drive) {
     return {};
 }
 
-std::string parse_strictly(CommandLine& line, const std::vector<std::string>& arguments) {
+std::string parse_strictly(CommandLine& line, const std::vector<std::string>& arguments,
+                           std::size_t plain_allowed) {
     if (!line.parse(arguments)) {
         // The first unknown option alone, quoted in short: it may be a pasted page.
         return line.unknown_names().empty()
                    ? line.value_error()
                    : "Unknown option: " + quote_typed(line.unknown_names().front());
     }
-    if (!line.plain_arguments().empty())
-        return "Unexpected argument: " + quote_typed(line.plain_arguments().front());
+    if (line.plain_arguments().size() > plain_allowed)
+        return "Unexpected argument: " + quote_typed(line.plain_arguments()[plain_allowed]);
     return {};
 }
 

@@ -36,9 +36,11 @@ extern const char parameter_usage[];
 extern const char answer_usage[];
 
 // Parses `arguments` (the program's name first) and refuses options `line`
-// does not know and arguments that are no option's value. Returns the reason
-// the command line is not one, or an empty text.
-std::string parse_strictly(CommandLine& line, const std::vector<std::string>& arguments);
+// does not know and arguments that are no option's value beyond the first
+// `plain_allowed`. Returns the reason the command line is not one, or an
+// empty text.
+std::string parse_strictly(CommandLine& line, const std::vector<std::string>& arguments,
+                           std::size_t plain_allowed = 0);
 
 // The exit code once everything is written to `out`: 0, or 1 with a message
 // on `err` from `program` when something did not reach the output (a full

@@ -38,6 +38,9 @@ public:
     bool stop_requested() const { return stop_requested_; }
     // What the latest run was given, from its start to where it is now.
     const RunRecord& record() const { return record_; }
+    // The force that drives the runs from the next one on; none: the spring alone.
+    const std::optional<Drive>& drive() const { return settings_.drive; }
+    void set_drive(std::optional<Drive> drive) { settings_.drive = drive; }
 
 private:
     // What a run keeps from one iteration to the next. Runs that a newer one

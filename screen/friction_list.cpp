@@ -57,6 +57,12 @@ void FrictionList::changeEvent(QEvent* event) {
     QComboBox::changeEvent(event);
 }
 
+void FrictionList::forget_choice() {
+    setCurrentIndex(0);
+    setEditText(items[0].first);
+    chosen_index_ = -1;
+}
+
 void FrictionList::choose(Friction friction) {
     const int item = findData(item_data(friction));
     setCurrentIndex(item);

@@ -22,6 +22,8 @@ public:
     Friction friction() const;
     // Chooses the item of `friction` as the user chooses from the list.
     void choose(Friction friction);
+    // Back to no choice, showing the text the list opens with.
+    void forget_choice();
 
 signals:
     void edited();

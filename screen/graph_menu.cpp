@@ -39,9 +39,10 @@ QString write_csv(const RunRecord& record, const QString& path, const CsvFormat&
 
 GraphMenu::GraphMenu(SurfaceView* graph, const RunController& runs, SavePlace& save_place,
                      std::function<void(const QString&)> tell_user,
-                     std::function<void()> open_lab_view)
+                     std::function<void()> open_lab_view, QList<QAction*> more)
     : QObject(graph), graph_(graph), runs_(runs), save_place_(save_place),
-      tell_user_(std::move(tell_user)), open_lab_view_(std::move(open_lab_view)) {
+      tell_user_(std::move(tell_user)), open_lab_view_(std::move(open_lab_view)),
+      more_(std::move(more)) {
     // A right click and the menu key alike ask for the menu.
     graph_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(graph_, &QWidget::customContextMenuRequested, this, [this](QPoint at) { open(at); });
@@ -56,6 +57,10 @@ void GraphMenu::open(QPoint at) {
     data->setEnabled(runs_.record().started());
     QAction* lab = menu->addAction(tr("Lab view..."), this, [this] { open_lab_view_(); });
     lab->setEnabled(runs_.record().started());
+    if (!more_.isEmpty()) {
+        menu->addSeparator();
+        menu->addActions(more_);
+    }
     menu->popup(graph_->mapToGlobal(at));
 }
 

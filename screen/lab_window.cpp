@@ -112,7 +112,7 @@ LabWindow::LabWindow(QWidget* owner, SavePlace& save_place,
     copy_->setObjectName("copy_button");
     connect(copy_, &QPushButton::clicked, this, [this] { copy_table(); });
     grid->addWidget(copy_, 2, 1, Qt::AlignRight);
-    auto* numbers_page = new QWidget(pages);
+    auto* numbers_page = numbers_page_ = new QWidget(pages);
     auto* numbers_layout = new QVBoxLayout(numbers_page);
     pages->addTab(numbers_page, {});
     numbers_table_ = new QTableWidget(0, int(number_columns().size()), numbers_page);
@@ -163,13 +163,21 @@ void LabWindow::show_run(const RunRecord& record) {
     plots_[1]->show_figure(std::move(figures.energy));
     plots_[2]->show_figure(std::move(figures.phase));
     plots_[3]->show_figure(std::move(figures.exact));
-    numbers_ = lab_numbers(record_);
+    if (numbers_shown_) numbers_ = lab_numbers(record_);
     numbers_table_->setRowCount(int(numbers_.size()));
     for (int row = 0; row < int(numbers_.size()); ++row) {
         const QStringList cells = number_cells(numbers_[std::size_t(row)]);
         for (int column = 0; column < int(cells.size()); ++column)
             numbers_table_->setItem(row, column, new QTableWidgetItem(cells[column]));
     }
+}
+
+void LabWindow::hide_numbers() {
+    numbers_shown_ = false;
+    numbers_.clear();
+    numbers_table_->setRowCount(0);
+    pages_->removeTab(pages_->indexOf(numbers_page_));
+    numbers_page_->hide();
 }
 
 QString LabWindow::numbers_text() const {

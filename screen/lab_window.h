@@ -36,6 +36,9 @@ public:
 
     // Shows this run; the record is copied (it is about a hundred bytes).
     void show_run(const RunRecord& record);
+    // Takes the numbers' page away, for good: nearly every number on it (the
+    // periods, ω, ζ beside b/m) tells the period, which students then measure.
+    void hide_numbers();
 
     // The run's table: a header, then one row a moment (t, x, v, a, the
     // kinetic, potential and total energies), the values parted by tabs and
@@ -68,6 +71,8 @@ private:
     QTabWidget* pages_;
     QLabel* hint_;
     QPushButton *copy_, *copy_numbers_;
+    QWidget* numbers_page_;
+    bool numbers_shown_ = true;
 };
 
 } // namespace vibrano

@@ -1,5 +1,6 @@
 #include "screen/main_window.h"
 
+#include "lesson/shown_report.h"
 #include "model/oscillator.h"
 #include "picture/graph.h"
 #include "picture/strip.h"
@@ -11,6 +12,7 @@
 #include "screen/graph_menu.h"
 #include "screen/lab_window.h"
 #include "screen/language.h"
+#include "screen/lesson_files.h"
 #include "screen/reader_texts.h"
 #include "screen/report_window.h"
 #include "screen/save_place.h"
@@ -28,6 +30,7 @@
 #include <QPushButton>
 #include <QResizeEvent>
 #include <QScreen>
+#include <QTimer>
 
 namespace vibrano {
 namespace {
@@ -105,8 +108,11 @@ MainWindow::MainWindow(WindowSettings settings)
     setWindowTitle("VIBRANO");
     use_language(settings.language);
     build(settings.preset);
-    driven_ = settings.preset.drive.has_value();
     settings.runs.drive = settings.preset.drive;
+    notes_ = std::move(settings.notes);
+    language_ = settings.language;
+    zoom_ = settings.zoom;
+    show_only(settings.shown);
     runs_ = std::make_unique<RunController>(*this, state_, std::move(settings.runs));
     reader_texts_ = std::make_unique<ReaderTexts>(*this, state_, *runs_);
     add_button_shortcuts(*this, run_buttons_);
@@ -114,10 +120,12 @@ MainWindow::MainWindow(WindowSettings settings)
     connect(run_button_, &QPushButton::clicked, this, [this] { runs_->run(); });
     connect(stop_button_, &QPushButton::clicked, this, [this] { runs_->stop(); });
     connect(reset_button_, &QPushButton::clicked, this, [this] { runs_->reset(); });
-    save_place_ = std::make_unique<SavePlace>(this, std::move(settings.ask_save_path));
+    save_place_ = std::make_unique<SavePlace>(this, std::move(settings.ask_save_path),
+                                              std::move(settings.ask_open_path));
+    lessons_ = new LessonFiles(*this, *save_place_, [this](const QString& t) { tell_user_(t); });
     new GraphMenu(
         graph_, *runs_, *save_place_, [this](const QString& text) { tell_user_(text); },
-        [this] { open_lab_view(); });
+        [this] { open_lab_view(); }, {lessons_->open_action(), lessons_->save_action()});
     auto* lab = new QAction(this);
     lab->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
     // In the lab view too: it shows the newer run after another RUN.
@@ -125,6 +133,9 @@ MainWindow::MainWindow(WindowSettings settings)
     connect(lab, &QAction::triggered, this, [this] { open_lab_view(); });
     addAction(lab);
     cover_screen();
+    // A lesson double-clicked that could not be opened is told over the window.
+    if (!settings.lesson_refused.isEmpty())
+        QTimer::singleShot(0, this, [this, text = settings.lesson_refused] { tell_user_(text); });
 }
 
 MainWindow::~MainWindow() = default;
@@ -336,18 +347,20 @@ void MainWindow::save_clicked() {
 }
 
 void MainWindow::report_clicked() {
+    // A lesson that hides REPORT offers it nowhere, its shortcut included.
+    if (!shown_.report) return;
     // A closed report window is gone, even before Qt has deleted it.
     if (report_ && !report_->isVisible()) {
         report_->deleteLater();
         report_ = nullptr;
     }
-    if (!report_) report_ = new ReportWindow(this);
+    if (!report_) report_ = new ReportWindow(this, shown_);
     report_->show();
     report_->raise();
     report_->activateWindow();
     report_->show_summary(state_);
     // The closed form is the free spring's: a drive's motion is not it.
-    if (equation_applies(friction()) && !driven_) report_->show_equation(state_);
+    if (equation_applies(friction()) && !runs_->drive()) report_->show_equation(state_);
 }
 
 void MainWindow::open_lab_view() {
@@ -358,11 +371,55 @@ void MainWindow::open_lab_view() {
         lab_->deleteLater();
         lab_ = nullptr;
     }
-    if (!lab_) lab_ = new LabWindow(this, *save_place_, [this](const QString& t) { tell_user_(t); });
+    if (!lab_) {
+        lab_ = new LabWindow(this, *save_place_, [this](const QString& t) { tell_user_(t); });
+        if (!shown_.period) lab_->hide_numbers();
+    }
     lab_->show_run(runs_->record());
     lab_->show();
     lab_->raise();
     lab_->activateWindow();
+}
+
+Lesson MainWindow::lesson() const {
+    Lesson lesson;
+    lesson.notes = notes_;
+    lesson.preset.texts = parameter_texts();
+    if (friction_list_->chosen_index() >= 0) lesson.preset.friction = friction();
+    lesson.preset.drive = runs_->drive();
+    lesson.language = language_;
+    lesson.zoom = zoom_;
+    lesson.shown = shown_;
+    return lesson;
+}
+
+bool MainWindow::open_lesson(const Lesson& lesson) {
+    if (runs_->running()) return false;
+    for (std::size_t i = 0; i < 4; ++i)
+        parameter_fields_[i]->setText(QString::fromStdString(lesson.preset.texts[i]));
+    if (lesson.preset.friction)
+        friction_list_->choose(*lesson.preset.friction);
+    else
+        friction_list_->forget_choice();
+    runs_->set_drive(lesson.preset.drive);
+    notes_ = lesson.notes;
+    show_only(lesson.shown);
+    set_language_and_zoom(lesson.language, lesson.zoom.value_or(Zoom{}));
+    for (QWidget* shown : {static_cast<QWidget*>(report_), static_cast<QWidget*>(lab_)})
+        if (shown) shown->close();
+    return true;
+}
+
+void MainWindow::set_language_and_zoom(const std::string& language, const Zoom& zoom) {
+    if (language != language_) use_language(language);
+    language_ = language;
+    zoom_ = zoom;
+}
+
+void MainWindow::show_only(const Shown& shown) {
+    shown_ = shown;
+    // Shown as the window opens unless hidden: at its defaults nothing is touched.
+    if (report_button_->isHidden() == shown.report) report_button_->setVisible(shown.report);
 }
 
 void MainWindow::friction_edited() {

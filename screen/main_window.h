@@ -19,6 +19,7 @@ namespace vibrano {
 class FrictionList;
 class LabWindow;
 class ReaderTexts;
+class LessonFiles;
 class ReportWindow;
 class RunController;
 class SavePlace;
@@ -46,6 +47,18 @@ public:
     // not during a run, nor before the first.
     void open_lab_view();
 
+    // The setup as a lesson keeps it: the fields' texts, the friction chosen,
+    // the drive, the language and zoom, what students see, the teacher's notes.
+    Lesson lesson() const;
+    // Sets the window up as `lesson` says, and as the window opens where it
+    // says nothing; closes REPORT and the lab view, which showed the earlier
+    // setup. Not during a run (false).
+    bool open_lesson(const Lesson& lesson);
+    // The language and zoom the window is shown in, as a lesson gives them.
+    // They are kept for the lesson saved next; the window's language and its
+    // zoom take them from here.
+    void set_language_and_zoom(const std::string& language, const Zoom& zoom);
+
     std::array<std::string, 4> parameter_texts() const override;
     Friction friction() const override;
     void show_buttons(const ButtonStates& buttons) override;
@@ -70,6 +83,7 @@ private:
     void save_clicked();
     void report_clicked();
     void friction_edited();
+    void show_only(const Shown& shown);
 
     OscillatorState state_;
     std::function<void(const QString&)> tell_user_;
@@ -88,11 +102,15 @@ private:
     std::array<QPushButton*, run_button_count> run_buttons_;
 
     std::unique_ptr<SavePlace> save_place_;
+    LessonFiles* lessons_;
     std::unique_ptr<RunController> runs_;
     std::unique_ptr<ReaderTexts> reader_texts_; // what a screen reader is told
-    bool driven_ = false; // the runs are driven: REPORT shows no closed form
     bool run_captions_ = false; // the captions have lost their " =" to a run
     bool built_ = false;        // the controls are there to take texts
+    Shown shown_;       // what students see
+    LessonNotes notes_; // the teacher's, written again with the lesson
+    std::string language_;
+    Zoom zoom_;
     QPointer<ReportWindow> report_;
     QPointer<LabWindow> lab_;
 };

@@ -2,6 +2,7 @@
 
 #include "model/report.h"
 #include "screen/accessible_texts.h"
+#include "lesson/shown_report.h"
 #include "screen/toolkit.h"
 
 #include <QEvent>
@@ -25,7 +26,8 @@ QLabel* report_label(QWidget* parent, const char* name) {
 
 } // namespace
 
-ReportWindow::ReportWindow(QWidget* owner) : QWidget(owner, toolkit::owned_window) {
+ReportWindow::ReportWindow(QWidget* owner, Shown shown)
+    : QWidget(owner, toolkit::owned_window), shown_(shown) {
     setAttribute(
         Qt::WA_DeleteOnClose); // closing discards the contents; the next REPORT starts anew
     setAttribute(Qt::WA_QuitOnClose, false);
@@ -50,8 +52,10 @@ void ReportWindow::show_equation(const OscillatorState& state) {
 void ReportWindow::set_texts() {
     setWindowTitle(tr("REPORT"));
     accessible::name_controls(*this, accessible::report_texts()); // a label's name is its text
-    if (summary_of_) summary_->setText(toolkit::caption(report_texts(*summary_of_).summary));
-    if (equation_of_) equation_->setText(toolkit::caption(report_texts(*equation_of_).equation));
+    if (summary_of_)
+        summary_->setText(toolkit::caption(shown_report(report_texts(*summary_of_), shown_).summary));
+    if (equation_of_)
+        equation_->setText(toolkit::caption(shown_report(report_texts(*equation_of_), shown_).equation));
 }
 
 void ReportWindow::changeEvent(QEvent* event) {

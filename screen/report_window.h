@@ -1,4 +1,5 @@
 #pragma once
+#include "lesson/lesson.h"
 #include "model/state.h"
 
 #include <QWidget>
@@ -18,7 +19,9 @@ namespace vibrano {
 class ReportWindow : public QWidget {
     Q_OBJECT
 public:
-    explicit ReportWindow(QWidget* owner);
+    // `shown`: what a lesson lets students see; a hidden period leaves the
+    // summary without it, and no equation.
+    explicit ReportWindow(QWidget* owner, Shown shown = {});
 
     // The report's summary, or its equation, of the state as it is now; each
     // stays until it is shown again, worded anew when the language changes.
@@ -36,6 +39,7 @@ private:
     QLabel* equation_; // one line
     // The states the two texts were shown of.
     std::optional<OscillatorState> summary_of_, equation_of_;
+    Shown shown_;
 };
 
 } // namespace vibrano

@@ -3,8 +3,13 @@
 #include "screen/desktop_contrast.h"
 #include "screen/system.h"
 
+#include "lesson/lesson_file.h"
+#include "model/quoted_text.h"
 #include "options/command_options.h"
+#include "screen/lesson_files.h"
 #include "vibrano_version.h"
+
+#include <QFile>
 
 #include <string>
 #include <string_view>
@@ -16,11 +21,15 @@ namespace {
 const char synopsis[] = "Usage: vibrano [--mass TEXT] [--k TEXT] [--x0 TEXT] [--v0 TEXT]\n"
                         "               [--friction none|low|moderate|high] [--drive F0:OMEGA]\n"
                         "               [--language CODE] [--high-contrast] [Qt options]\n"
+                        "               [LESSON.vibrano]\n"
                         "\n"
                         "Opens the window: a mass on a spring, its displacement, velocity and\n"
                         "acceleration plotted against time. The options fill the parameter fields\n"
                         "and choose the friction from the list; nothing runs until RUN.\n"
                         "A drive drives every run of the window.\n"
+                        "A lesson file sets the window up as a teacher saved it; the options\n"
+                        "given beside it override its values. A lesson that cannot be read is\n"
+                        "told, and the window opens without it.\n"
                         "vibrano-sim runs it without a window.\n"
                         "\n";
 const char window_usage[] =
@@ -44,6 +53,24 @@ struct WindowOptions {
 
 WindowOptions add_window_options(CommandLine& parser) {
     return {parser.add({"language"}, true), parser.add({"high-contrast"}, false)};
+}
+
+// The lesson at `path` in `settings`; a refused one is told on `err` and,
+// once the window is open, to the user who double-clicked it.
+void open_lesson_file(const QString& path, WindowSettings& settings, std::FILE* err) {
+    Lesson lesson;
+    if (const auto refusal = read_lesson_file(QFile::encodeName(path).toStdString(), lesson)) {
+        const std::string reason = refusal_text(*refusal);
+        std::fprintf(err, "vibrano: the lesson %s could not be opened: %s\n",
+                     quote_typed(path.toStdString()).c_str(), reason.c_str());
+        settings.lesson_refused = lesson_refusal_text(path, reason);
+        return;
+    }
+    settings.preset = lesson.preset;
+    settings.language = lesson.language;
+    if (lesson.zoom) settings.zoom = *lesson.zoom;
+    settings.shown = lesson.shown;
+    settings.notes = lesson.notes;
 }
 
 } // namespace
@@ -81,7 +108,10 @@ std::optional<WindowSettings> window_settings(const QStringList& arguments, std:
     const CommandOptions options(parser);
     const WindowOptions window = add_window_options(parser);
     WindowSettings settings;
-    std::string problem = parse_strictly(parser, texts);
+    std::string problem = parse_strictly(parser, texts, 1);
+    // The lesson's values first, for the options beside it to override.
+    if (problem.empty() && !parser.plain_arguments().empty())
+        open_lesson_file(QString::fromStdString(parser.plain_arguments().front()), settings, err);
     if (problem.empty()) problem = options.read(parser, settings.preset);
     if (problem.empty() && parser.is_set(window.language))
         problem = read_language(parser.value(window.language), settings.language);

@@ -1,4 +1,5 @@
 #pragma once
+#include "lesson/lesson.h"
 #include "options/preset.h"
 #include "options/window_choices.h"
 #include "runs/run_settings.h"
@@ -47,6 +48,13 @@ struct WindowSettings {
     // Asks the user where to save and as which kind of file; none: the usual
     // file dialog.
     std::function<SaveAnswer(const SaveQuestion&)> ask_save_path;
+    // Asks the user which file to open (a lesson); none: the usual file dialog.
+    std::function<SaveAnswer(const SaveQuestion&)> ask_open_path;
+    // What students may see, and the teacher's notes, as a lesson gives them.
+    Shown shown;
+    LessonNotes notes;
+    // Why the lesson given at start could not be opened: told once the window is.
+    QString lesson_refused;
 };
 
 } // namespace vibrano

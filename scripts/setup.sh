@@ -18,7 +18,7 @@ packages=(
   qt6-tools-dev qt6-l10n-tools # the window's translations (Qt Linguist's files, built in)
   qt6-translations-l10n # Qt's own words (the message box's and file dialog's buttons) in the window's languages
   at-spi2-core python3-pyatspi dbus # the accessibility test: a session bus, the registry, a reader
-  shared-mime-info # the lesson file's type, checked as installed
+  shared-mime-info libglib2.0-bin # the lesson file's type, checked as installed (gio)
   librsvg2-bin desktop-file-utils appstream groff-base dpkg-dev file
   # The Windows build (the mingw preset) and its tests: the cross compiler with
   # std::thread, zlib for it, Wine to run them, GoogleTest's sources to build

@@ -3,6 +3,7 @@
 #include "model/oscillator.h"
 #include "model/run_driver.h"
 #include "model/quoted_text.h"
+#include "lesson/lesson_file.h"
 #include "picture/graph.h"
 #include "options/command_options.h"
 #include "csv/csv_writer.h"
@@ -38,6 +39,7 @@ struct SimOptions {
     std::string graph;               // where the graph's picture goes; empty: nowhere
     std::optional<SweepRange> sweep; // none: a single run
     bool fit = false;                // the fit instead of the rows
+    std::string lesson_refused;      // why the lesson given could not be read; empty: none
 };
 
 // A whole number of at least `least`, or none.
@@ -52,13 +54,18 @@ const char synopsis[] =
     "                   [--friction none|low|moderate|high] [--drive F0:OMEGA]\n"
     "                   [--steps N] [--every N] [--digits N] [--decimal-comma]\n"
     "                   [--energy] [--report] [--graph FILE]\n"
-    "                   [--sweep NAME=FROM:TO:COUNT] [--fit]\n"
+    "                   [--sweep NAME=FROM:TO:COUNT] [--fit] [--lesson FILE]\n"
     "\n"
     "Runs the mass on a spring without a window, exactly as the window's RUN does,\n"
     "and prints it as CSV: the header t,x,v,a,turning (s, m, m/s, m/s^2, 0 or 1),\n"
     "a row of the start values at t = 0 (turning 0), then one row per iteration.\n"
     "The numbers are exact: the shortest digits that read back to the same double.\n"
     "\n";
+const char lesson_usage[] =
+    "  --lesson FILE run the parameters, the friction and the drive of the lesson\n"
+    "                FILE (a .vibrano file, as the window opens it); the options\n"
+    "                given beside it override its values. Its language, zoom and\n"
+    "                what it hides from students are the window's, and ignored here\n";
 const char run_length_usage[] =
     "  --steps N     iterations of 0.002 s to run, 0 to 18446744073709551615\n"
     "                (default: until t reaches the graph span)\n"
@@ -104,7 +111,8 @@ const char run_length_usage[] =
 
 // The usage text, with the lines of the options both programs take.
 std::string usage() {
-    return synopsis + std::string(parameter_usage) + run_length_usage + answer_usage;
+    return synopsis + std::string(parameter_usage) + run_length_usage + lesson_usage +
+           answer_usage;
 }
 
 // Fills `options`, or returns the reason the command line is not one.
@@ -118,12 +126,21 @@ std::string parse(const std::vector<std::string>& arguments, CommandLine& parser
                               report = parser.add({"report"}, false),
                               graph = parser.add({"graph"}, true),
                               sweep = parser.add({"sweep"}, true),
-                              fit = parser.add({"fit"}, false);
+                              fit = parser.add({"fit"}, false),
+                              lesson = parser.add({"lesson"}, true);
 
     if (std::string problem = parse_strictly(parser, arguments); !problem.empty()) return problem;
     if (shared.asks_help(parser) || shared.asks_version(parser)) return {};
 
-    Preset preset;
+    // The lesson's values first, for the options beside it to override.
+    Lesson read;
+    if (parser.is_set(lesson)) {
+        const std::string& path = parser.value(lesson);
+        if (auto refusal = read_lesson_file(path, read))
+            options.lesson_refused =
+                "the lesson " + quote_typed(path) + " is refused: " + refusal_text(*refusal);
+    }
+    Preset preset = read.preset;
     if (std::string problem = shared.read(parser, preset); !problem.empty()) return problem;
     options.texts = preset.texts;
     options.friction = preset.friction.value_or(Friction::none);
@@ -242,6 +259,10 @@ int run_sim(const std::vector<std::string>& arguments, std::FILE* out, std::FILE
     if (shared.asks_version(parser)) {
         std::fprintf(out, "vibrano-sim %s\n", version);
         return written(out, err);
+    }
+    if (!options.lesson_refused.empty()) {
+        std::fprintf(err, "vibrano-sim: %s\n", options.lesson_refused.c_str());
+        return 2;
     }
 
     if (options.sweep && options.drive) {

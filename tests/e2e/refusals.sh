@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The window refuses, without opening, where it cannot or should not: with no
 # display it says so in one line and points to vibrano-sim (exit 1, not Qt's
-# abort); with options it does not take it gives the usage (exit 2); an answer
+# abort); with options it does not take, or more than one lesson file, it
+# gives the usage (exit 2); an answer
 # to --help or --version that cannot be written exits 1.
 # Usage: refusals.sh VIBRANO
 set -euo pipefail
@@ -37,6 +38,8 @@ refuses "an unknown friction level" 2 '^vibrano: Unknown friction level' 0 \
   "${offscreen[@]}" "$window" --friction strong
 refuses "the runner's own option" 2 '^vibrano: Unknown option' 0 \
   "${offscreen[@]}" "$window" --steps 10
+refuses "two lesson files" 2 '^vibrano: Unexpected argument: "b.vibrano"' 0 \
+  "${offscreen[@]}" "$window" a.vibrano b.vibrano
 # An answer that cannot be written is a failure, as in vibrano-sim.
 for option in --help --version; do
   got=0

@@ -160,7 +160,7 @@ class Session:
         if done.returncode != 0:
             raise Failure(f"xdotool could not click {name} at ({x}, {y}): {done.stderr.strip()}")
 
-    def start(self):
+    def start(self, arguments=()):
         server_log = open(self.scratch / "xvfb.log", "wb")
         self.xvfb, self.display_number = start_xvfb(server_log)
         runtime = self.scratch / "runtime"
@@ -177,7 +177,7 @@ class Session:
         with open(self.program_logs["stdout"], "wb") as out, \
                 open(self.program_logs["stderr"], "wb") as err:
             self.program = subprocess.Popen(
-                [self.binary, *self.arguments], cwd=self.workdir, env=self.env, stdin=subprocess.DEVNULL,
+                [self.binary, *self.arguments, *arguments], cwd=self.workdir, env=self.env, stdin=subprocess.DEVNULL,
                 stdout=out, stderr=err, preexec_fn=die_with_parent)
 
     def stop(self):

@@ -5,7 +5,7 @@ set(_fuzz_build ${CMAKE_BINARY_DIR}/fuzz)
 set(_fuzz_script ${PROJECT_SOURCE_DIR}/scripts/fuzz)
 add_test(NAME fuzz.build COMMAND ${_fuzz_script} --build-dir ${_fuzz_build} --build-only)
 set_tests_properties(fuzz.build PROPERTIES FIXTURES_SETUP fuzzers TIMEOUT 900)
-foreach(target number_reader fixed_format parameters_run)
+foreach(target number_reader fixed_format parameters_run lesson_reader)
   add_test(NAME fuzz.${target}
     COMMAND ${_fuzz_script} --build-dir ${_fuzz_build} --no-build --seconds 8 ${target})
   set_tests_properties(fuzz.${target} PROPERTIES FIXTURES_REQUIRED fuzzers TIMEOUT 120)

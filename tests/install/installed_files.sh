@@ -9,5 +9,8 @@ installed_files() {
     echo "$prefix/share/icons/hicolor/$size/apps/$id.png"
   done
   printf '%s\n' "$prefix/share/man/man1/vibrano.1.gz" "$prefix/share/man/man1/vibrano-sim.1.gz" \
-    "$prefix/share/doc/vibrano/copyright" "$prefix/share/doc/vibrano/changelog.gz"
+    "$prefix/share/doc/vibrano/copyright" "$prefix/share/doc/vibrano/changelog.gz" \
+    "$prefix/share/mime/packages/$id.xml" \
+    "$prefix/share/vibrano/lessons/measure-the-period.vibrano" \
+    "$prefix/share/vibrano/lessons/damped-spring-projector.vibrano"
 }

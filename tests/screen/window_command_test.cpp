@@ -6,6 +6,8 @@
 #include "model_fixtures.h"
 
 #include <QByteArray>
+#include <QFile>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 #include <array>
@@ -204,9 +206,40 @@ TEST(WindowCommand, HighContrastByTheOptionOrTheDesktopsTheme) {
     if (bus.isEmpty()) qunsetenv("DBUS_SESSION_BUS_ADDRESS");
 }
 
+TEST(WindowCommand, ALessonFileMakesTheSettingsAndOptionsBesideItOverrideThem) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("lab.vibrano");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("vibrano-lesson = 1\ntitle = Lab\nmass = 2\nk = 8\nfriction = low\n"
+               "drive = 0.1:0.77\nlanguage = es\nzoom = 2\nreport = hidden\n");
+    file.close();
+    const Launch l = launch({"--k", "3", path, "--friction", "high"});
+    ASSERT_TRUE(l.settings) << l.err;
+    EXPECT_EQ(l.err, "");
+    EXPECT_EQ(l.settings->preset.texts, (Texts{"2", "3", "1", "0"}));
+    EXPECT_EQ(l.settings->preset.friction, Friction::high);
+    EXPECT_EQ(l.settings->preset.drive, (Drive{0.1, 0.77}));
+    EXPECT_EQ(l.settings->language, "es");
+    EXPECT_EQ(l.settings->zoom.factor, 2.0);
+    EXPECT_FALSE(l.settings->shown.report);
+    EXPECT_TRUE(l.settings->shown.period);
+    EXPECT_EQ(l.settings->notes.title, "Lab");
+    EXPECT_TRUE(l.settings->lesson_refused.isEmpty());
+
+    // A file that is not one: the window opens at its defaults, and says why.
+    const Launch refused = launch({"--k", "3", folder.filePath("none.vibrano")});
+    ASSERT_TRUE(refused.settings) << refused.err;
+    EXPECT_EQ(refused.settings->preset.texts, (Texts{"5", "3", "1", "0"}));
+    EXPECT_TRUE(refused.settings->shown.report);
+    EXPECT_TRUE(refused.settings->lesson_refused.endsWith("No such file or directory"));
+    EXPECT_TRUE(starts_with(refused.err, "vibrano: the lesson \"")) << refused.err;
+    EXPECT_EQ(refused.err.find("Usage"), std::string::npos) << refused.err;
+}
+
 TEST(WindowCommand, BadOptionsGiveTheUsageAndNoWindow) {
     const std::vector<QString> cases[] = {
-        {"--mas", "2"},   {"5"}, {"--mass"}, {"--friction", "strong"},
+        {"--mas", "2"},   {"a.vibrano", "b.vibrano"}, {"--mass"}, {"--friction", "strong"},
         {"--steps", "3"}, // the runner's own
         {"--report"},
     };

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The runner built for Windows and run under Wine writes what the Linux
 # runner writes: its CSV, rounded or exact, its report, its sweep's rows and
-# its fits byte for byte, and its graph's pictures pixel for pixel (the BMP byte for
-# byte too).
+# its fits byte for byte, the runs of the example lessons read from their files,
+# and its graph's pictures pixel for pixel (the BMP byte for byte too).
 set -euo pipefail
 src=$1 native=$2
 source "$(dirname "$0")/mingw_build.sh"
@@ -41,6 +41,17 @@ done <<'CASES'
 --sweep mass=1:10:10 --k 3 --fit
 --sweep v0=-1:1:40 --digits 4 --decimal-comma
 CASES
+
+# The example lessons, read from their files by both.
+for lesson in "$src"/data/lessons/*.vibrano; do
+  "$native" --lesson "$lesson" --every 25 >"$out/linux" 2>/dev/null || true
+  "${windows[@]}" --lesson "$lesson" --every 25 >"$out/windows" 2>/dev/null || true
+  if [ ! -s "$out/linux" ] || ! cmp -s "$out/linux" "$out/windows"; then
+    echo "stdout differs for: --lesson $lesson"
+    status=1
+  fi
+  compared=$((compared + 1))
+done
 
 for args in "--steps 3000 --friction low" "--mass 2 --k 8 --x0 0.5 --steps 9000" "--k 3e6 --steps 1000"; do
   for ending in png bmp; do

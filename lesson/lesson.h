@@ -1,0 +1,40 @@
+#pragma once
+#include "options/preset.h"
+#include "options/window_choices.h"
+
+#include <cstddef>
+#include <optional>
+#include <string>
+
+namespace vibrano {
+
+// What students may see of their runs in the window.
+struct Shown {
+    bool report = true; // REPORT is offered
+    bool period = true; // the period is shown: REPORT's line and closed form, the lab numbers
+    bool operator==(const Shown&) const = default;
+};
+
+// What a lesson says for the teacher who opens it in an editor.
+struct LessonNotes {
+    std::string title, description;
+    bool operator==(const LessonNotes&) const = default;
+};
+
+// A teacher's setup, as a lesson file holds it. What the file does not say
+// is the window's start: the start values, no friction chosen, no drive,
+// everything shown, and the desktop's language and the panel's own size.
+struct Lesson {
+    LessonNotes notes;
+    Preset preset;            // the fields' texts, the friction chosen, the drive
+    std::string language;     // a code of window_languages; empty: not said
+    std::optional<Zoom> zoom; // none: not said
+    Shown shown;
+};
+
+// The version of the format this program reads and writes.
+inline constexpr int lesson_version = 1;
+// The largest lesson file read, bytes: a lesson is a few lines.
+inline constexpr std::size_t most_lesson_bytes = 64 * 1024;
+
+} // namespace vibrano
