@@ -2,6 +2,304 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de">
 <context>
+    <name>vibrano::AccessibleTexts</name>
+    <message>
+        <source>A mass on a spring: its motion, plotted against time</source>
+        <translation>Eine Masse an einer Feder: ihre Bewegung, über der Zeit aufgetragen</translation>
+    </message>
+    <message>
+        <source>Mass, in kilograms</source>
+        <translation>Masse, in Kilogramm</translation>
+    </message>
+    <message>
+        <source>Caption of the mass field</source>
+        <translation>Beschriftung des Felds für die Masse</translation>
+    </message>
+    <message>
+        <source>Spring constant k, in newtons per metre</source>
+        <translation>Federkonstante k, in Newton pro Meter</translation>
+    </message>
+    <message>
+        <source>Caption of the spring constant field</source>
+        <translation>Beschriftung des Felds für die Federkonstante</translation>
+    </message>
+    <message>
+        <source>Initial displacement xo, in metres</source>
+        <translation>Anfangsauslenkung xo, in Meter</translation>
+    </message>
+    <message>
+        <source>Caption of the initial displacement field</source>
+        <translation>Beschriftung des Felds für die Anfangsauslenkung</translation>
+    </message>
+    <message>
+        <source>Initial velocity vo, in metres per second</source>
+        <translation>Anfangsgeschwindigkeit vo, in Meter pro Sekunde</translation>
+    </message>
+    <message>
+        <source>Caption of the initial velocity field</source>
+        <translation>Beschriftung des Felds für die Anfangsgeschwindigkeit</translation>
+    </message>
+    <message>
+        <source>The mass on the spring, in kilograms; read when RUN or RESET is pressed</source>
+        <translation>Die Masse an der Feder, in Kilogramm; wird beim Drücken von START oder NEU gelesen</translation>
+    </message>
+    <message>
+        <source>The spring&apos;s stiffness, in newtons per metre; read when RUN or RESET is pressed</source>
+        <translation>Die Federkonstante, in Newton pro Meter; wird beim Drücken von START oder NEU gelesen</translation>
+    </message>
+    <message>
+        <source>Where the mass starts, in metres from the middle; read when RUN or RESET is pressed</source>
+        <translation>Wo die Masse startet, in Meter von der Mitte aus; wird beim Drücken von START oder NEU gelesen</translation>
+    </message>
+    <message>
+        <source>How fast the mass starts, in metres per second; read when RUN or RESET is pressed</source>
+        <translation>Wie schnell die Masse startet, in Meter pro Sekunde; wird beim Drücken von START oder NEU gelesen</translation>
+    </message>
+    <message>
+        <source>Friction</source>
+        <translation>Reibung</translation>
+    </message>
+    <message>
+        <source>Friction, how much it slows the mass: none, low, moderate or high</source>
+        <translation>Reibung, wie stark sie die Masse bremst: keine, gering, mittel oder stark</translation>
+    </message>
+    <message>
+        <source>Displacement x, in metres</source>
+        <translation>Auslenkung x, in Meter</translation>
+    </message>
+    <message>
+        <source>Caption of the displacement&apos;s value, in the red of its trace</source>
+        <translation>Beschriftung des Werts der Auslenkung, im Rot ihrer Kurve</translation>
+    </message>
+    <message>
+        <source>Velocity v, in metres per second</source>
+        <translation>Geschwindigkeit v, in Meter pro Sekunde</translation>
+    </message>
+    <message>
+        <source>Caption of the velocity&apos;s value, in the blue of its trace</source>
+        <translation>Beschriftung des Werts der Geschwindigkeit, im Blau ihrer Kurve</translation>
+    </message>
+    <message>
+        <source>Acceleration, in metres per second squared</source>
+        <translation>Beschleunigung, in Meter pro Quadratsekunde</translation>
+    </message>
+    <message>
+        <source>Caption of the acceleration&apos;s value, in the black of its trace</source>
+        <translation>Beschriftung des Werts der Beschleunigung, im Schwarz ihrer Kurve</translation>
+    </message>
+    <message>
+        <source>The displacement x where the run stopped, in metres</source>
+        <translation>Die Auslenkung x, wo die Simulation angehalten hat, in Meter</translation>
+    </message>
+    <message>
+        <source>The velocity v where the run stopped, in metres per second</source>
+        <translation>Die Geschwindigkeit v, wo die Simulation angehalten hat, in Meter pro Sekunde</translation>
+    </message>
+    <message>
+        <source>The acceleration where the run stopped, in metres per second squared</source>
+        <translation>Die Beschleunigung, wo die Simulation angehalten hat, in Meter pro Quadratsekunde</translation>
+    </message>
+    <message>
+        <source>The time t where the run stopped, in seconds</source>
+        <translation>Die Zeit t, zu der die Simulation angehalten hat, in Sekunden</translation>
+    </message>
+    <message>
+        <source>Strip: the mass on its track</source>
+        <translation>Streifen: die Masse auf ihrer Bahn</translation>
+    </message>
+    <message>
+        <source>Graph of x, v and acceleration against time</source>
+        <translation>Diagramm von x, v und Beschleunigung über der Zeit</translation>
+    </message>
+    <message>
+        <source>Reads the fields and puts the ball at its start, without running</source>
+        <translation>Liest die Felder und setzt die Kugel an ihren Start, ohne die Simulation zu starten</translation>
+    </message>
+    <message>
+        <source>Reads the fields and starts a run; pressed during a run, starts it over</source>
+        <translation>Liest die Felder und startet eine Simulation; während einer Simulation gedrückt, beginnt sie von vorn</translation>
+    </message>
+    <message>
+        <source>Ends the run; the graph and the values stay</source>
+        <translation>Beendet die Simulation; das Diagramm und die Werte bleiben</translation>
+    </message>
+    <message>
+        <source>Ends the program</source>
+        <translation>Beendet das Programm</translation>
+    </message>
+    <message>
+        <source>Writes the graph as Graph.bmp in the folder the program was started in</source>
+        <translation>Speichert das Diagramm als Graph.bmp in dem Ordner, in dem das Programm gestartet wurde</translation>
+    </message>
+    <message>
+        <source>Opens the report: amplitude, peak speed and acceleration, period, energy</source>
+        <translation>Öffnet den Bericht: Amplitude, größte Geschwindigkeit und Beschleunigung, Schwingungsdauer, Energie</translation>
+    </message>
+    <message>
+        <source>Simulation</source>
+        <translation>Simulation</translation>
+    </message>
+    <message>
+        <source>Parameters and values</source>
+        <translation>Parameter und Werte</translation>
+    </message>
+    <message>
+        <source>Buttons</source>
+        <translation>Schaltflächen</translation>
+    </message>
+    <message>
+        <source>The amplitude, the peak speed, the peak acceleration, the period and the total energy</source>
+        <translation>Die Amplitude, die größte Geschwindigkeit, die größte Beschleunigung, die Schwingungsdauer und die Gesamtenergie</translation>
+    </message>
+    <message>
+        <source>The motion in closed form, without friction</source>
+        <translation>Die Bewegung in geschlossener Form, ohne Reibung</translation>
+    </message>
+    <message>
+        <source>Lab view pages</source>
+        <translation>Seiten der Laboransicht</translation>
+    </message>
+    <message>
+        <source>The plots of the run, and its numbers beside the theory</source>
+        <translation>Die Diagramme der Simulation und ihre Zahlen neben der Theorie</translation>
+    </message>
+    <message>
+        <source>Plot of x, v and a against t</source>
+        <translation>Diagramm von x, v und a über t</translation>
+    </message>
+    <message>
+        <source>Displacement, velocity and acceleration, each on its own scale</source>
+        <translation>Auslenkung, Geschwindigkeit und Beschleunigung, jede mit eigener Skala</translation>
+    </message>
+    <message>
+        <source>Plot of the energies</source>
+        <translation>Diagramm der Energien</translation>
+    </message>
+    <message>
+        <source>Kinetic, potential and total energy, and what friction has taken, in joules</source>
+        <translation>Kinetische Energie, Spannenergie und Gesamtenergie und was die Reibung abgegeben hat, in Joule</translation>
+    </message>
+    <message>
+        <source>Phase portrait</source>
+        <translation>Phasendiagramm</translation>
+    </message>
+    <message>
+        <source>Velocity against displacement</source>
+        <translation>Geschwindigkeit über der Auslenkung</translation>
+    </message>
+    <message>
+        <source>Plot of the exact solution</source>
+        <translation>Diagramm der exakten Lösung</translation>
+    </message>
+    <message>
+        <source>The closed-form x beside the run&apos;s, and their difference</source>
+        <translation>Das x in geschlossener Form neben dem der Simulation und ihre Differenz</translation>
+    </message>
+    <message>
+        <source>Copy table</source>
+        <translation>Tabelle kopieren</translation>
+    </message>
+    <message>
+        <source>Copies t, x, v, a and the energies of every step as tab-separated text</source>
+        <translation>Kopiert t, x, v, a und die Energien jedes Schritts als durch Tabulatoren getrennten Text</translation>
+    </message>
+    <message>
+        <source>Numbers: theory and fit</source>
+        <translation>Zahlen: Theorie und Anpassung</translation>
+    </message>
+    <message>
+        <source>The damping numbers and the fit of the run, beside the theory</source>
+        <translation>Die Kennzahlen der Dämpfung und die Anpassung der Simulation, neben der Theorie</translation>
+    </message>
+    <message>
+        <source>Copy numbers</source>
+        <translation>Zahlen kopieren</translation>
+    </message>
+    <message>
+        <source>Copies the numbers as tab-separated text</source>
+        <translation>Kopiert die Zahlen als durch Tabulatoren getrennten Text</translation>
+    </message>
+    <message>
+        <source>x, %1 metres</source>
+        <translation>x, %1 Meter</translation>
+    </message>
+    <message>
+        <source>v, %1 metres per second</source>
+        <translation>v, %1 Meter pro Sekunde</translation>
+    </message>
+    <message>
+        <source>acceleration, %1 metres per second squared</source>
+        <translation>Beschleunigung, %1 Meter pro Quadratsekunde</translation>
+    </message>
+    <message>
+        <source>t, %1 seconds</source>
+        <translation>t, %1 Sekunden</translation>
+    </message>
+    <message>
+        <source>x, no value</source>
+        <translation>x, kein Wert</translation>
+    </message>
+    <message>
+        <source>v, no value</source>
+        <translation>v, kein Wert</translation>
+    </message>
+    <message>
+        <source>acceleration, no value</source>
+        <translation>Beschleunigung, kein Wert</translation>
+    </message>
+    <message>
+        <source>t, no value</source>
+        <translation>t, kein Wert</translation>
+    </message>
+    <message>
+        <source>No ball yet: RESET or RUN puts it on the track</source>
+        <translation>Noch keine Kugel: NEU oder START setzt sie auf die Bahn</translation>
+    </message>
+    <message>
+        <source>The ball is in the middle of the track</source>
+        <translation>Die Kugel ist in der Mitte der Bahn</translation>
+    </message>
+    <message>
+        <source>The ball is %1 metres right of the middle</source>
+        <translation>Die Kugel ist %1 Meter rechts der Mitte</translation>
+    </message>
+    <message>
+        <source>The ball is %1 metres left of the middle</source>
+        <translation>Die Kugel ist %1 Meter links der Mitte</translation>
+    </message>
+    <message>
+        <source>Empty but for its time axis, from 0 to %1 seconds: RUN plots x in red, v in blue and the acceleration in black against time</source>
+        <translation>Leer bis auf die Zeitachse, von 0 bis %1 Sekunden: START zeichnet x in Rot, v in Blau und die Beschleunigung in Schwarz über der Zeit</translation>
+    </message>
+    <message>
+        <source>Empty: RUN plots x in red, v in blue and the acceleration in black against time</source>
+        <translation>Leer: START zeichnet x in Rot, v in Blau und die Beschleunigung in Schwarz über der Zeit</translation>
+    </message>
+    <message>
+        <source>x in red, v in blue and the acceleration in black, against time from 0 to %1 seconds; the run went to %2 seconds. %3 %4 %5</source>
+        <translation>x in Rot, v in Blau und die Beschleunigung in Schwarz, über der Zeit von 0 bis %1 Sekunden; die Simulation lief bis %2 Sekunden. %3 %4 %5</translation>
+    </message>
+    <message>
+        <source>Largest x: %1 metres at %2 seconds.</source>
+        <translation>Größtes x: %1 Meter bei %2 Sekunden.</translation>
+    </message>
+    <message>
+        <source>Largest v: %1 metres per second at %2 seconds.</source>
+        <translation>Größtes v: %1 Meter pro Sekunde bei %2 Sekunden.</translation>
+    </message>
+    <message>
+        <source>Largest acceleration: %1 metres per second squared at %2 seconds.</source>
+        <translation>Größte Beschleunigung: %1 Meter pro Quadratsekunde bei %2 Sekunden.</translation>
+    </message>
+</context>
+<context>
+    <name>vibrano::ButtonShortcuts</name>
+    <message>
+        <source>Keys: %1</source>
+        <translation>Tasten: %1</translation>
+    </message>
+</context>
+<context>
     <name>vibrano::Damping</name>
     <message>
         <source>underdamped</source>

@@ -2,6 +2,304 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>vibrano::AccessibleTexts</name>
+    <message>
+        <source>A mass on a spring: its motion, plotted against time</source>
+        <translation>Una masa colgada de un muelle: su movimiento, representado frente al tiempo</translation>
+    </message>
+    <message>
+        <source>Mass, in kilograms</source>
+        <translation>Masa, en kilogramos</translation>
+    </message>
+    <message>
+        <source>Caption of the mass field</source>
+        <translation>Rótulo del campo de la masa</translation>
+    </message>
+    <message>
+        <source>Spring constant k, in newtons per metre</source>
+        <translation>Constante elástica k, en newtons por metro</translation>
+    </message>
+    <message>
+        <source>Caption of the spring constant field</source>
+        <translation>Rótulo del campo de la constante elástica</translation>
+    </message>
+    <message>
+        <source>Initial displacement xo, in metres</source>
+        <translation>Elongación inicial xo, en metros</translation>
+    </message>
+    <message>
+        <source>Caption of the initial displacement field</source>
+        <translation>Rótulo del campo de la elongación inicial</translation>
+    </message>
+    <message>
+        <source>Initial velocity vo, in metres per second</source>
+        <translation>Velocidad inicial vo, en metros por segundo</translation>
+    </message>
+    <message>
+        <source>Caption of the initial velocity field</source>
+        <translation>Rótulo del campo de la velocidad inicial</translation>
+    </message>
+    <message>
+        <source>The mass on the spring, in kilograms; read when RUN or RESET is pressed</source>
+        <translation>La masa colgada del muelle, en kilogramos; se lee al pulsar MARCHA o REINIC.</translation>
+    </message>
+    <message>
+        <source>The spring&apos;s stiffness, in newtons per metre; read when RUN or RESET is pressed</source>
+        <translation>La constante elástica del muelle, en newtons por metro; se lee al pulsar MARCHA o REINIC.</translation>
+    </message>
+    <message>
+        <source>Where the mass starts, in metres from the middle; read when RUN or RESET is pressed</source>
+        <translation>Dónde empieza la masa, en metros desde el centro; se lee al pulsar MARCHA o REINIC.</translation>
+    </message>
+    <message>
+        <source>How fast the mass starts, in metres per second; read when RUN or RESET is pressed</source>
+        <translation>Con qué velocidad empieza la masa, en metros por segundo; se lee al pulsar MARCHA o REINIC.</translation>
+    </message>
+    <message>
+        <source>Friction</source>
+        <translation>Rozamiento</translation>
+    </message>
+    <message>
+        <source>Friction, how much it slows the mass: none, low, moderate or high</source>
+        <translation>Rozamiento, cuánto frena la masa: sin rozamiento, bajo, medio o alto</translation>
+    </message>
+    <message>
+        <source>Displacement x, in metres</source>
+        <translation>Elongación x, en metros</translation>
+    </message>
+    <message>
+        <source>Caption of the displacement&apos;s value, in the red of its trace</source>
+        <translation>Rótulo del valor de la elongación, en el rojo de su curva</translation>
+    </message>
+    <message>
+        <source>Velocity v, in metres per second</source>
+        <translation>Velocidad v, en metros por segundo</translation>
+    </message>
+    <message>
+        <source>Caption of the velocity&apos;s value, in the blue of its trace</source>
+        <translation>Rótulo del valor de la velocidad, en el azul de su curva</translation>
+    </message>
+    <message>
+        <source>Acceleration, in metres per second squared</source>
+        <translation>Aceleración, en metros por segundo al cuadrado</translation>
+    </message>
+    <message>
+        <source>Caption of the acceleration&apos;s value, in the black of its trace</source>
+        <translation>Rótulo del valor de la aceleración, en el negro de su curva</translation>
+    </message>
+    <message>
+        <source>The displacement x where the run stopped, in metres</source>
+        <translation>La elongación x donde se detuvo la simulación, en metros</translation>
+    </message>
+    <message>
+        <source>The velocity v where the run stopped, in metres per second</source>
+        <translation>La velocidad v donde se detuvo la simulación, en metros por segundo</translation>
+    </message>
+    <message>
+        <source>The acceleration where the run stopped, in metres per second squared</source>
+        <translation>La aceleración donde se detuvo la simulación, en metros por segundo al cuadrado</translation>
+    </message>
+    <message>
+        <source>The time t where the run stopped, in seconds</source>
+        <translation>El tiempo t en que se detuvo la simulación, en segundos</translation>
+    </message>
+    <message>
+        <source>Strip: the mass on its track</source>
+        <translation>Franja: la masa sobre su carril</translation>
+    </message>
+    <message>
+        <source>Graph of x, v and acceleration against time</source>
+        <translation>Gráfica de x, v y la aceleración frente al tiempo</translation>
+    </message>
+    <message>
+        <source>Reads the fields and puts the ball at its start, without running</source>
+        <translation>Lee los campos y pone la bola en su inicio, sin poner en marcha la simulación</translation>
+    </message>
+    <message>
+        <source>Reads the fields and starts a run; pressed during a run, starts it over</source>
+        <translation>Lee los campos e inicia una simulación; pulsado durante una simulación, la vuelve a empezar</translation>
+    </message>
+    <message>
+        <source>Ends the run; the graph and the values stay</source>
+        <translation>Detiene la simulación; la gráfica y los valores se quedan</translation>
+    </message>
+    <message>
+        <source>Ends the program</source>
+        <translation>Cierra el programa</translation>
+    </message>
+    <message>
+        <source>Writes the graph as Graph.bmp in the folder the program was started in</source>
+        <translation>Guarda la gráfica como Graph.bmp en la carpeta desde la que se inició el programa</translation>
+    </message>
+    <message>
+        <source>Opens the report: amplitude, peak speed and acceleration, period, energy</source>
+        <translation>Abre el informe: amplitud, velocidad y aceleración máximas, periodo, energía</translation>
+    </message>
+    <message>
+        <source>Simulation</source>
+        <translation>Simulación</translation>
+    </message>
+    <message>
+        <source>Parameters and values</source>
+        <translation>Parámetros y valores</translation>
+    </message>
+    <message>
+        <source>Buttons</source>
+        <translation>Botones</translation>
+    </message>
+    <message>
+        <source>The amplitude, the peak speed, the peak acceleration, the period and the total energy</source>
+        <translation>La amplitud, la velocidad máxima, la aceleración máxima, el periodo y la energía total</translation>
+    </message>
+    <message>
+        <source>The motion in closed form, without friction</source>
+        <translation>El movimiento en forma cerrada, sin rozamiento</translation>
+    </message>
+    <message>
+        <source>Lab view pages</source>
+        <translation>Páginas de la vista de laboratorio</translation>
+    </message>
+    <message>
+        <source>The plots of the run, and its numbers beside the theory</source>
+        <translation>Las gráficas de la simulación, y sus números junto a la teoría</translation>
+    </message>
+    <message>
+        <source>Plot of x, v and a against t</source>
+        <translation>Gráfica de x, v y a frente a t</translation>
+    </message>
+    <message>
+        <source>Displacement, velocity and acceleration, each on its own scale</source>
+        <translation>Elongación, velocidad y aceleración, cada una en su propia escala</translation>
+    </message>
+    <message>
+        <source>Plot of the energies</source>
+        <translation>Gráfica de las energías</translation>
+    </message>
+    <message>
+        <source>Kinetic, potential and total energy, and what friction has taken, in joules</source>
+        <translation>Energía cinética, potencial elástica y total, y lo que ha disipado el rozamiento, en julios</translation>
+    </message>
+    <message>
+        <source>Phase portrait</source>
+        <translation>Diagrama de fase</translation>
+    </message>
+    <message>
+        <source>Velocity against displacement</source>
+        <translation>Velocidad frente a elongación</translation>
+    </message>
+    <message>
+        <source>Plot of the exact solution</source>
+        <translation>Gráfica de la solución exacta</translation>
+    </message>
+    <message>
+        <source>The closed-form x beside the run&apos;s, and their difference</source>
+        <translation>La x en forma cerrada junto a la de la simulación, y su diferencia</translation>
+    </message>
+    <message>
+        <source>Copy table</source>
+        <translation>Copiar tabla</translation>
+    </message>
+    <message>
+        <source>Copies t, x, v, a and the energies of every step as tab-separated text</source>
+        <translation>Copia t, x, v, a y las energías de cada paso como texto separado por tabuladores</translation>
+    </message>
+    <message>
+        <source>Numbers: theory and fit</source>
+        <translation>Números: teoría y ajuste</translation>
+    </message>
+    <message>
+        <source>The damping numbers and the fit of the run, beside the theory</source>
+        <translation>Las magnitudes del amortiguamiento y el ajuste de la simulación, junto a la teoría</translation>
+    </message>
+    <message>
+        <source>Copy numbers</source>
+        <translation>Copiar números</translation>
+    </message>
+    <message>
+        <source>Copies the numbers as tab-separated text</source>
+        <translation>Copia los números como texto separado por tabuladores</translation>
+    </message>
+    <message>
+        <source>x, %1 metres</source>
+        <translation>x, %1 metros</translation>
+    </message>
+    <message>
+        <source>v, %1 metres per second</source>
+        <translation>v, %1 metros por segundo</translation>
+    </message>
+    <message>
+        <source>acceleration, %1 metres per second squared</source>
+        <translation>aceleración, %1 metros por segundo al cuadrado</translation>
+    </message>
+    <message>
+        <source>t, %1 seconds</source>
+        <translation>t, %1 segundos</translation>
+    </message>
+    <message>
+        <source>x, no value</source>
+        <translation>x, sin valor</translation>
+    </message>
+    <message>
+        <source>v, no value</source>
+        <translation>v, sin valor</translation>
+    </message>
+    <message>
+        <source>acceleration, no value</source>
+        <translation>aceleración, sin valor</translation>
+    </message>
+    <message>
+        <source>t, no value</source>
+        <translation>t, sin valor</translation>
+    </message>
+    <message>
+        <source>No ball yet: RESET or RUN puts it on the track</source>
+        <translation>Todavía no hay bola: REINIC. o MARCHA la pone en el carril</translation>
+    </message>
+    <message>
+        <source>The ball is in the middle of the track</source>
+        <translation>La bola está en el centro del carril</translation>
+    </message>
+    <message>
+        <source>The ball is %1 metres right of the middle</source>
+        <translation>La bola está %1 metros a la derecha del centro</translation>
+    </message>
+    <message>
+        <source>The ball is %1 metres left of the middle</source>
+        <translation>La bola está %1 metros a la izquierda del centro</translation>
+    </message>
+    <message>
+        <source>Empty but for its time axis, from 0 to %1 seconds: RUN plots x in red, v in blue and the acceleration in black against time</source>
+        <translation>Vacía salvo su eje de tiempo, de 0 a %1 segundos: MARCHA traza x en rojo, v en azul y la aceleración en negro frente al tiempo</translation>
+    </message>
+    <message>
+        <source>Empty: RUN plots x in red, v in blue and the acceleration in black against time</source>
+        <translation>Vacía: MARCHA traza x en rojo, v en azul y la aceleración en negro frente al tiempo</translation>
+    </message>
+    <message>
+        <source>x in red, v in blue and the acceleration in black, against time from 0 to %1 seconds; the run went to %2 seconds. %3 %4 %5</source>
+        <translation>x en rojo, v en azul y la aceleración en negro, frente al tiempo de 0 a %1 segundos; la simulación llegó hasta %2 segundos. %3 %4 %5</translation>
+    </message>
+    <message>
+        <source>Largest x: %1 metres at %2 seconds.</source>
+        <translation>x máxima: %1 metros a los %2 segundos.</translation>
+    </message>
+    <message>
+        <source>Largest v: %1 metres per second at %2 seconds.</source>
+        <translation>v máxima: %1 metros por segundo a los %2 segundos.</translation>
+    </message>
+    <message>
+        <source>Largest acceleration: %1 metres per second squared at %2 seconds.</source>
+        <translation>Aceleración máxima: %1 metros por segundo al cuadrado a los %2 segundos.</translation>
+    </message>
+</context>
+<context>
+    <name>vibrano::ButtonShortcuts</name>
+    <message>
+        <source>Keys: %1</source>
+        <translation>Teclas: %1</translation>
+    </message>
+</context>
+<context>
     <name>vibrano::Damping</name>
     <message>
         <source>underdamped</source>

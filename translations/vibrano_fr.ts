@@ -2,6 +2,304 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr">
 <context>
+    <name>vibrano::AccessibleTexts</name>
+    <message>
+        <source>A mass on a spring: its motion, plotted against time</source>
+        <translation>Une masse accrochée à un ressort : son mouvement, tracé en fonction du temps</translation>
+    </message>
+    <message>
+        <source>Mass, in kilograms</source>
+        <translation>Masse, en kilogrammes</translation>
+    </message>
+    <message>
+        <source>Caption of the mass field</source>
+        <translation>Légende du champ de la masse</translation>
+    </message>
+    <message>
+        <source>Spring constant k, in newtons per metre</source>
+        <translation>Raideur k, en newtons par mètre</translation>
+    </message>
+    <message>
+        <source>Caption of the spring constant field</source>
+        <translation>Légende du champ de la raideur</translation>
+    </message>
+    <message>
+        <source>Initial displacement xo, in metres</source>
+        <translation>Élongation initiale xo, en mètres</translation>
+    </message>
+    <message>
+        <source>Caption of the initial displacement field</source>
+        <translation>Légende du champ de l&apos;élongation initiale</translation>
+    </message>
+    <message>
+        <source>Initial velocity vo, in metres per second</source>
+        <translation>Vitesse initiale vo, en mètres par seconde</translation>
+    </message>
+    <message>
+        <source>Caption of the initial velocity field</source>
+        <translation>Légende du champ de la vitesse initiale</translation>
+    </message>
+    <message>
+        <source>The mass on the spring, in kilograms; read when RUN or RESET is pressed</source>
+        <translation>La masse accrochée au ressort, en kilogrammes ; lue quand on appuie sur LANCER ou RAZ</translation>
+    </message>
+    <message>
+        <source>The spring&apos;s stiffness, in newtons per metre; read when RUN or RESET is pressed</source>
+        <translation>La raideur du ressort, en newtons par mètre ; lue quand on appuie sur LANCER ou RAZ</translation>
+    </message>
+    <message>
+        <source>Where the mass starts, in metres from the middle; read when RUN or RESET is pressed</source>
+        <translation>Là où la masse part, en mètres depuis le milieu ; lue quand on appuie sur LANCER ou RAZ</translation>
+    </message>
+    <message>
+        <source>How fast the mass starts, in metres per second; read when RUN or RESET is pressed</source>
+        <translation>La vitesse à laquelle la masse part, en mètres par seconde ; lue quand on appuie sur LANCER ou RAZ</translation>
+    </message>
+    <message>
+        <source>Friction</source>
+        <translation>Frottement</translation>
+    </message>
+    <message>
+        <source>Friction, how much it slows the mass: none, low, moderate or high</source>
+        <translation>Frottement, à quel point il freine la masse : sans, faible, moyen ou fort</translation>
+    </message>
+    <message>
+        <source>Displacement x, in metres</source>
+        <translation>Élongation x, en mètres</translation>
+    </message>
+    <message>
+        <source>Caption of the displacement&apos;s value, in the red of its trace</source>
+        <translation>Légende de la valeur de l&apos;élongation, dans le rouge de sa courbe</translation>
+    </message>
+    <message>
+        <source>Velocity v, in metres per second</source>
+        <translation>Vitesse v, en mètres par seconde</translation>
+    </message>
+    <message>
+        <source>Caption of the velocity&apos;s value, in the blue of its trace</source>
+        <translation>Légende de la valeur de la vitesse, dans le bleu de sa courbe</translation>
+    </message>
+    <message>
+        <source>Acceleration, in metres per second squared</source>
+        <translation>Accélération, en mètres par seconde carrée</translation>
+    </message>
+    <message>
+        <source>Caption of the acceleration&apos;s value, in the black of its trace</source>
+        <translation>Légende de la valeur de l&apos;accélération, dans le noir de sa courbe</translation>
+    </message>
+    <message>
+        <source>The displacement x where the run stopped, in metres</source>
+        <translation>L&apos;élongation x à l&apos;arrêt de la simulation, en mètres</translation>
+    </message>
+    <message>
+        <source>The velocity v where the run stopped, in metres per second</source>
+        <translation>La vitesse v à l&apos;arrêt de la simulation, en mètres par seconde</translation>
+    </message>
+    <message>
+        <source>The acceleration where the run stopped, in metres per second squared</source>
+        <translation>L&apos;accélération à l&apos;arrêt de la simulation, en mètres par seconde carrée</translation>
+    </message>
+    <message>
+        <source>The time t where the run stopped, in seconds</source>
+        <translation>Le temps t à l&apos;arrêt de la simulation, en secondes</translation>
+    </message>
+    <message>
+        <source>Strip: the mass on its track</source>
+        <translation>Bande : la masse sur son rail</translation>
+    </message>
+    <message>
+        <source>Graph of x, v and acceleration against time</source>
+        <translation>Graphe de x, v et de l&apos;accélération en fonction du temps</translation>
+    </message>
+    <message>
+        <source>Reads the fields and puts the ball at its start, without running</source>
+        <translation>Lit les champs et place la bille à son départ, sans lancer la simulation</translation>
+    </message>
+    <message>
+        <source>Reads the fields and starts a run; pressed during a run, starts it over</source>
+        <translation>Lit les champs et lance une simulation ; pendant une simulation, la recommence</translation>
+    </message>
+    <message>
+        <source>Ends the run; the graph and the values stay</source>
+        <translation>Arrête la simulation ; le graphe et les valeurs restent</translation>
+    </message>
+    <message>
+        <source>Ends the program</source>
+        <translation>Quitte le programme</translation>
+    </message>
+    <message>
+        <source>Writes the graph as Graph.bmp in the folder the program was started in</source>
+        <translation>Enregistre le graphe sous Graph.bmp dans le dossier où le programme a été lancé</translation>
+    </message>
+    <message>
+        <source>Opens the report: amplitude, peak speed and acceleration, period, energy</source>
+        <translation>Ouvre le bilan : amplitude, vitesse et accélération maximales, période, énergie</translation>
+    </message>
+    <message>
+        <source>Simulation</source>
+        <translation>Simulation</translation>
+    </message>
+    <message>
+        <source>Parameters and values</source>
+        <translation>Paramètres et valeurs</translation>
+    </message>
+    <message>
+        <source>Buttons</source>
+        <translation>Boutons</translation>
+    </message>
+    <message>
+        <source>The amplitude, the peak speed, the peak acceleration, the period and the total energy</source>
+        <translation>L&apos;amplitude, la vitesse maximale, l&apos;accélération maximale, la période et l&apos;énergie totale</translation>
+    </message>
+    <message>
+        <source>The motion in closed form, without friction</source>
+        <translation>Le mouvement sous forme analytique, sans frottement</translation>
+    </message>
+    <message>
+        <source>Lab view pages</source>
+        <translation>Pages de la vue labo</translation>
+    </message>
+    <message>
+        <source>The plots of the run, and its numbers beside the theory</source>
+        <translation>Les graphes de la simulation, et ses nombres à côté de la théorie</translation>
+    </message>
+    <message>
+        <source>Plot of x, v and a against t</source>
+        <translation>Graphe de x, v et a en fonction de t</translation>
+    </message>
+    <message>
+        <source>Displacement, velocity and acceleration, each on its own scale</source>
+        <translation>Élongation, vitesse et accélération, chacune à sa propre échelle</translation>
+    </message>
+    <message>
+        <source>Plot of the energies</source>
+        <translation>Graphe des énergies</translation>
+    </message>
+    <message>
+        <source>Kinetic, potential and total energy, and what friction has taken, in joules</source>
+        <translation>Énergie cinétique, potentielle élastique et totale, et ce que le frottement a dissipé, en joules</translation>
+    </message>
+    <message>
+        <source>Phase portrait</source>
+        <translation>Portrait de phase</translation>
+    </message>
+    <message>
+        <source>Velocity against displacement</source>
+        <translation>Vitesse en fonction de l&apos;élongation</translation>
+    </message>
+    <message>
+        <source>Plot of the exact solution</source>
+        <translation>Graphe de la solution exacte</translation>
+    </message>
+    <message>
+        <source>The closed-form x beside the run&apos;s, and their difference</source>
+        <translation>Le x analytique à côté de celui de la simulation, et leur différence</translation>
+    </message>
+    <message>
+        <source>Copy table</source>
+        <translation>Copier le tableau</translation>
+    </message>
+    <message>
+        <source>Copies t, x, v, a and the energies of every step as tab-separated text</source>
+        <translation>Copie t, x, v, a et les énergies de chaque pas en texte séparé par des tabulations</translation>
+    </message>
+    <message>
+        <source>Numbers: theory and fit</source>
+        <translation>Nombres : théorie et ajustement</translation>
+    </message>
+    <message>
+        <source>The damping numbers and the fit of the run, beside the theory</source>
+        <translation>Les grandeurs de l&apos;amortissement et l&apos;ajustement de la simulation, à côté de la théorie</translation>
+    </message>
+    <message>
+        <source>Copy numbers</source>
+        <translation>Copier les nombres</translation>
+    </message>
+    <message>
+        <source>Copies the numbers as tab-separated text</source>
+        <translation>Copie les nombres en texte séparé par des tabulations</translation>
+    </message>
+    <message>
+        <source>x, %1 metres</source>
+        <translation>x, %1 mètres</translation>
+    </message>
+    <message>
+        <source>v, %1 metres per second</source>
+        <translation>v, %1 mètres par seconde</translation>
+    </message>
+    <message>
+        <source>acceleration, %1 metres per second squared</source>
+        <translation>accélération, %1 mètres par seconde carrée</translation>
+    </message>
+    <message>
+        <source>t, %1 seconds</source>
+        <translation>t, %1 secondes</translation>
+    </message>
+    <message>
+        <source>x, no value</source>
+        <translation>x, pas de valeur</translation>
+    </message>
+    <message>
+        <source>v, no value</source>
+        <translation>v, pas de valeur</translation>
+    </message>
+    <message>
+        <source>acceleration, no value</source>
+        <translation>accélération, pas de valeur</translation>
+    </message>
+    <message>
+        <source>t, no value</source>
+        <translation>t, pas de valeur</translation>
+    </message>
+    <message>
+        <source>No ball yet: RESET or RUN puts it on the track</source>
+        <translation>Pas encore de bille : RAZ ou LANCER la pose sur le rail</translation>
+    </message>
+    <message>
+        <source>The ball is in the middle of the track</source>
+        <translation>La bille est au milieu du rail</translation>
+    </message>
+    <message>
+        <source>The ball is %1 metres right of the middle</source>
+        <translation>La bille est à %1 mètres à droite du milieu</translation>
+    </message>
+    <message>
+        <source>The ball is %1 metres left of the middle</source>
+        <translation>La bille est à %1 mètres à gauche du milieu</translation>
+    </message>
+    <message>
+        <source>Empty but for its time axis, from 0 to %1 seconds: RUN plots x in red, v in blue and the acceleration in black against time</source>
+        <translation>Vide, à part son axe du temps, de 0 à %1 secondes : LANCER trace x en rouge, v en bleu et l&apos;accélération en noir en fonction du temps</translation>
+    </message>
+    <message>
+        <source>Empty: RUN plots x in red, v in blue and the acceleration in black against time</source>
+        <translation>Vide : LANCER trace x en rouge, v en bleu et l&apos;accélération en noir en fonction du temps</translation>
+    </message>
+    <message>
+        <source>x in red, v in blue and the acceleration in black, against time from 0 to %1 seconds; the run went to %2 seconds. %3 %4 %5</source>
+        <translation>x en rouge, v en bleu et l&apos;accélération en noir, en fonction du temps de 0 à %1 secondes ; la simulation est allée jusqu&apos;à %2 secondes. %3 %4 %5</translation>
+    </message>
+    <message>
+        <source>Largest x: %1 metres at %2 seconds.</source>
+        <translation>x maximal : %1 mètres à %2 secondes.</translation>
+    </message>
+    <message>
+        <source>Largest v: %1 metres per second at %2 seconds.</source>
+        <translation>v maximal : %1 mètres par seconde à %2 secondes.</translation>
+    </message>
+    <message>
+        <source>Largest acceleration: %1 metres per second squared at %2 seconds.</source>
+        <translation>Accélération maximale : %1 mètres par seconde carrée à %2 secondes.</translation>
+    </message>
+</context>
+<context>
+    <name>vibrano::ButtonShortcuts</name>
+    <message>
+        <source>Keys: %1</source>
+        <translation>Touches : %1</translation>
+    </message>
+</context>
+<context>
     <name>vibrano::Damping</name>
     <message>
         <source>underdamped</source>

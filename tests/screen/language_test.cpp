@@ -1,9 +1,9 @@
 // The window in German, French and Spanish: no English word left on any
 // control of the main window, the REPORT window, the graph's menu or the lab
-// view, every text within its control's rectangle at the window's own fonts,
-// the language changed while the windows are open, the engine's messages in
-// the window's language with their numbers as in English, and the desktop's
-// language followed.
+// view, nor in what a screen reader says of them, every text within its
+// control's rectangle at the window's own fonts, the language changed while
+// the windows are open, the engine's messages in the window's language with
+// their numbers as in English, and the desktop's language followed.
 #include "graph_menu_test.h"
 
 #include "model/parameters.h"
@@ -47,7 +47,8 @@ const QRegularExpression same_everywhere[] = {
     QRegularExpression(R"(x\(t\) = [\d.]+ cos \([-\d.]+ t \+ [-\d.]+ \))"),
 };
 // Words a language writes as English does.
-const std::map<std::string, QStringList> same_words = {{"fr", {"amplitude A"}}, {"es", {"total"}}};
+const std::map<std::string, QStringList> same_words = {
+    {"de", {"Simulation"}}, {"fr", {"amplitude A", "Simulation"}}, {"es", {"total"}}};
 
 bool same_in(const std::string& language, const QString& text) {
     for (const QRegularExpression& same : same_everywhere)
@@ -93,13 +94,17 @@ void add_figure(const Figure& f, const QString& place, Shown& shown) {
 }
 
 // Every text on the visible controls of `window`, its title and its
-// controls' tooltips and menu entries.
+// controls' tooltips, menu entries and the names and descriptions a screen
+// reader says of them.
 void add_shown(const QWidget* window, Shown& shown) {
     shown[place_of(window) + "title"] = window->windowTitle();
     for (const QWidget* w : window->findChildren<QWidget*>()) {
         if (!w->isVisible()) continue;
         const QString place = place_of(w);
         if (!w->toolTip().isEmpty()) shown[place + "tooltip"] = w->toolTip();
+        if (!w->accessibleName().isEmpty()) shown[place + "reader's name"] = w->accessibleName();
+        if (!w->accessibleDescription().isEmpty())
+            shown[place + "reader's description"] = w->accessibleDescription();
         for (int i = 0; const QAction* a : w->actions())
             shown[place + "action " + QString::number(i++)] = a->text();
         if (auto* label = qobject_cast<const QLabel*>(w)) shown[place] = label->text();
@@ -212,7 +217,8 @@ TEST_P(Language, LeavesNoEnglishTextAndChangesBackAndForthAtRunTime) {
         ASSERT_TRUE(english.count(place)) << place.toStdString() << " shows in one language only";
         if (text == english.at(place) && !same_in(language, text)) left << place + ": " + text;
     }
-    EXPECT_TRUE(left.isEmpty()) << "English left:\n" << left.join('\n').toStdString();
+    EXPECT_TRUE(left.isEmpty()) << "the same in English (not translated or not set again):\n"
+                                << left.join('\n').toStdString();
 
     // Back again at run time: every text as the window started with.
     use_language(language);
