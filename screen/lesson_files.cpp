@@ -30,8 +30,8 @@ QString lesson_refusal_text(const QString& path, const std::string& reason) {
 LessonFiles::LessonFiles(MainWindow& window, SavePlace& save_place,
                          std::function<void(const QString&)> tell_user)
     : QObject(&window), window_(window), save_place_(save_place), tell_user_(std::move(tell_user)),
-      open_(new QAction(tr("Open lesson..."), &window)),
-      save_(new QAction(tr("Save lesson..."), &window)) {
+      open_(new QAction(&window)), save_(new QAction(&window)) {
+    set_texts();
     open_->setObjectName("open_lesson");
     open_->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
     connect(open_, &QAction::triggered, this, [this] { open(); });
@@ -39,6 +39,11 @@ LessonFiles::LessonFiles(MainWindow& window, SavePlace& save_place,
     save_->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
     connect(save_, &QAction::triggered, this, [this] { save(); });
     window.addActions({open_, save_});
+}
+
+void LessonFiles::set_texts() {
+    open_->setText(tr("Open lesson..."));
+    save_->setText(tr("Save lesson..."));
 }
 
 void LessonFiles::open() {

@@ -30,6 +30,9 @@ public:
     QAction* open_action() const { return open_; }
     QAction* save_action() const { return save_; }
 
+    // Names the menu's items in the window's language.
+    void set_texts();
+
     void open();
     void save();
 

@@ -261,6 +261,7 @@ void MainWindow::changeEvent(QEvent* event) {
         set_texts();
         if (reader_texts_) reader_texts_->set_texts();
         name_button_keys(run_buttons_);
+        if (lessons_) lessons_->set_texts();
     }
     QWidget::changeEvent(event);
 }

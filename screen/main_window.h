@@ -102,7 +102,7 @@ private:
     std::array<QPushButton*, run_button_count> run_buttons_;
 
     std::unique_ptr<SavePlace> save_place_;
-    LessonFiles* lessons_;
+    LessonFiles* lessons_ = nullptr;
     std::unique_ptr<RunController> runs_;
     std::unique_ptr<ReaderTexts> reader_texts_; // what a screen reader is told
     bool run_captions_ = false; // the captions have lost their " =" to a run

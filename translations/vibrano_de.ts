@@ -620,6 +620,51 @@
     </message>
 </context>
 <context>
+    <name>vibrano::LessonFiles</name>
+    <message>
+        <source>VIBRANO lessons (*.vibrano)</source>
+        <translation>VIBRANO-Unterrichtsstunden (*.vibrano)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>The lesson %1 could not be opened:
+%2</source>
+        <translation>Die Unterrichtsstunde %1 konnte nicht geöffnet werden:
+%2</translation>
+    </message>
+    <message>
+        <source>Open lesson...</source>
+        <translation>Unterrichtsstunde öffnen...</translation>
+    </message>
+    <message>
+        <source>Save lesson...</source>
+        <translation>Unterrichtsstunde speichern...</translation>
+    </message>
+    <message>
+        <source>Open lesson</source>
+        <translation>Unterrichtsstunde öffnen</translation>
+    </message>
+    <message>
+        <source>The lesson could not be saved:
+%1</source>
+        <translation>Die Unterrichtsstunde konnte nicht gespeichert werden:
+%1</translation>
+    </message>
+    <message>
+        <source>Save lesson</source>
+        <translation>Unterrichtsstunde speichern</translation>
+    </message>
+    <message>
+        <source>The lesson could not be saved as %1:
+%2</source>
+        <translation>Die Unterrichtsstunde konnte nicht als %1 gespeichert werden:
+%2</translation>
+    </message>
+</context>
+<context>
     <name>vibrano::MainWindow</name>
     <message>
         <source>x [m]</source>

@@ -620,6 +620,51 @@
     </message>
 </context>
 <context>
+    <name>vibrano::LessonFiles</name>
+    <message>
+        <source>VIBRANO lessons (*.vibrano)</source>
+        <translation>Clases de VIBRANO (*.vibrano)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Todos los archivos (*)</translation>
+    </message>
+    <message>
+        <source>The lesson %1 could not be opened:
+%2</source>
+        <translation>No se pudo abrir la clase %1:
+%2</translation>
+    </message>
+    <message>
+        <source>Open lesson...</source>
+        <translation>Abrir clase...</translation>
+    </message>
+    <message>
+        <source>Save lesson...</source>
+        <translation>Guardar clase...</translation>
+    </message>
+    <message>
+        <source>Open lesson</source>
+        <translation>Abrir clase</translation>
+    </message>
+    <message>
+        <source>The lesson could not be saved:
+%1</source>
+        <translation>No se pudo guardar la clase:
+%1</translation>
+    </message>
+    <message>
+        <source>Save lesson</source>
+        <translation>Guardar clase</translation>
+    </message>
+    <message>
+        <source>The lesson could not be saved as %1:
+%2</source>
+        <translation>No se pudo guardar la clase como %1:
+%2</translation>
+    </message>
+</context>
+<context>
     <name>vibrano::MainWindow</name>
     <message>
         <source>x [m]</source>

@@ -620,6 +620,51 @@
     </message>
 </context>
 <context>
+    <name>vibrano::LessonFiles</name>
+    <message>
+        <source>VIBRANO lessons (*.vibrano)</source>
+        <translation>Séances VIBRANO (*.vibrano)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>The lesson %1 could not be opened:
+%2</source>
+        <translation>La séance %1 n'a pas pu être ouverte :
+%2</translation>
+    </message>
+    <message>
+        <source>Open lesson...</source>
+        <translation>Ouvrir une séance...</translation>
+    </message>
+    <message>
+        <source>Save lesson...</source>
+        <translation>Enregistrer la séance...</translation>
+    </message>
+    <message>
+        <source>Open lesson</source>
+        <translation>Ouvrir une séance</translation>
+    </message>
+    <message>
+        <source>The lesson could not be saved:
+%1</source>
+        <translation>La séance n'a pas pu être enregistrée :
+%1</translation>
+    </message>
+    <message>
+        <source>Save lesson</source>
+        <translation>Enregistrer la séance</translation>
+    </message>
+    <message>
+        <source>The lesson could not be saved as %1:
+%2</source>
+        <translation>La séance n'a pas pu être enregistrée sous %1 :
+%2</translation>
+    </message>
+</context>
+<context>
     <name>vibrano::MainWindow</name>
     <message>
         <source>x [m]</source>

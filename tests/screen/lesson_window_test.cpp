@@ -172,7 +172,7 @@ TEST_F(LessonFilesInWindow, ASavedLessonOpensAsTheSetupItWasSavedFrom) {
     const QString path = folder.filePath("Springs.vibrano");
     save_by_key(path);
     ASSERT_EQ(asked.size(), 1u);
-    EXPECT_EQ(asked[0].caption, "Save lesson");
+    EXPECT_EQ(asked[0].caption, "Enregistrer la séance"); // the setup's French
     EXPECT_TRUE(asked[0].suggested.endsWith("Lesson.vibrano"));
     EXPECT_TRUE(told.isEmpty()) << told.join("\n").toStdString();
     Lesson on_disk;
