@@ -58,12 +58,13 @@ void Surface::set_scale(double x1, double y1, double x2, double y2) {
     if (device_) device_->set_scale(x1, y1, x2, y2);
 }
 
-void Surface::set_device_ratio(double ratio) {
-    if (ratio == device_ratio_) return;
+void Surface::set_device_ratio(double ratio, int pen_width) {
+    if (ratio == device_ratio_ && pen_width == pen_width_) return;
     settle();
     device_ratio_ = ratio;
+    pen_width_ = pen_width;
     if (ratio > 1)
-        device_ = logical_.at_ratio(ratio);
+        device_ = logical_.at_ratio(ratio, pen_width);
     else
         device_.reset();
     // Kept backdrops would restore the pixels of the old ratio.

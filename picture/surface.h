@@ -60,10 +60,13 @@ public:
     void redraw_later(std::function<void(Surface&)> drawing);
 
     // The screen's device pixels per logical pixel has changed (the window
-    // moved to another screen): what is drawn so far shows enlarged until it
-    // is drawn again, sharp; at a ratio of 1 the logical image shows as it is.
-    void set_device_ratio(double ratio);
+    // moved to another screen, or was zoomed), or the width in device pixels
+    // of the screen's lines, points and ball outline: what is drawn so far
+    // shows enlarged until it is drawn again, sharp; at a ratio of 1 the
+    // logical image shows as it is. The logical image keeps one-pixel lines.
+    void set_device_ratio(double ratio, int pen_width = 1);
     double device_ratio() const { return device_ratio_; }
+    int pen_width() const { return pen_width_; }
 
     // The logical image: one pixel a logical pixel, whatever the device ratio.
     const Image& image() const;
@@ -84,6 +87,7 @@ private:
     Colour background_;
     Colour fill_;
     double device_ratio_;
+    int pen_width_ = 1;
     SurfacePixels logical_;
     std::optional<SurfacePixels> device_; // only on a screen finer than logical pixels
     PixelRect dirty_;

@@ -12,6 +12,8 @@
 #include "screen/surface_view.h"
 #include "screen/toolkit.h"
 #include "screen/system.h"
+#include "screen/zoom.h"
+#include "screen/zoom_keys.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -31,7 +33,6 @@ using toolkit::place;
 
 const QColor panel_grey(128, 128, 128);
 const QColor control_pink(255, 192, 255);
-constexpr int panel_width = 11415, panel_height = 7815; // twips
 
 QFont bookman(double points) {
     QFont font("Bookman Old Style");
@@ -116,6 +117,9 @@ MainWindow::MainWindow(WindowSettings settings)
     lab->setShortcutContext(Qt::ApplicationShortcut);
     connect(lab, &QAction::triggered, this, [this] { open_lab_view(); });
     addAction(lab);
+    add_zoom_keys(
+        this, [this] { return zoom_factor_; }, [this](double factor) { set_zoom({factor, false}); });
+    set_zoom(settings.zoom);
     cover_screen();
 }
 
@@ -129,7 +133,7 @@ void MainWindow::build(const Preset& preset) {
     label(this, "title", "VIBRANO", 240, 0, 5055, 495);
     panel_ = panel(this, panel_grey);
     panel_->setObjectName("panel");
-    place(panel_, 240, 600, panel_width, panel_height);
+    place(panel_, 240, panel_top_below_title, panel_width_twips, panel_height_twips);
 
     strip_ = new SurfaceView(pixel_size(this, strip_width_twips, strip_height_twips),
                              picture_colour(palette().color(QPalette::Button)), panel_);
@@ -223,13 +227,33 @@ void MainWindow::cover_screen() {
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
-    // The panel is centred across, with half as much room above it as below,
-    // in whatever size the window system has given.
-    const int width = toolkit::pixels_to_twips(event->size().width(), this);
-    const int height = toolkit::pixels_to_twips(event->size().height(), this);
-    place(panel_, (width - panel_width) / 2, (height - panel_height) / 3, panel_width,
-          panel_height);
+    // The panel is placed in whatever size the window system has given, and
+    // a fitted zoom follows that size.
+    if (zoom_.fit) zoom_to(fit_zoom(event->size().width(), event->size().height(), logicalDpiX()));
+    place_panel();
     QWidget::resizeEvent(event);
+}
+
+void MainWindow::set_zoom(Zoom zoom) {
+    zoom_ = zoom;
+    zoom_to(zoom.fit ? fit_zoom(width(), height(), logicalDpiX()) : zoom.factor);
+}
+
+void MainWindow::zoom_to(double factor) {
+    if (factor == zoom_factor_) return;
+    zoom_factor_ = factor;
+    // The pictures keep their logical images (SAVE writes them) and draw
+    // sharp at the new size from their next drawing on.
+    toolkit::zoom_window(this, factor);
+    strip_->set_zoom(factor);
+    graph_->set_zoom(factor);
+    place_panel();
+}
+
+void MainWindow::place_panel() {
+    const TwipsCorner at = panel_corner(toolkit::pixels_to_twips(width(), this),
+                                        toolkit::pixels_to_twips(height(), this), zoom_factor_);
+    place(panel_, at.left, at.top, panel_width_twips, panel_height_twips);
 }
 
 ReportWindow* MainWindow::report_window() const { return report_; }

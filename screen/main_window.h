@@ -44,6 +44,10 @@ public:
     // Opens the lab view of the latest run (Ctrl+L, or the graph's menu);
     // not during a run, nor before the first.
     void open_lab_view();
+    // How large the title and the panel are drawn now: a factor of their own
+    // size. The zoom keys and --zoom change it; "fit" follows the window's size.
+    double zoom() const { return zoom_factor_; }
+    void set_zoom(Zoom zoom);
 
     std::array<std::string, 4> parameter_texts() const override;
     Friction friction() const override;
@@ -62,6 +66,8 @@ protected:
 private:
     void build(const Preset& preset);
     void cover_screen();
+    void zoom_to(double factor);
+    void place_panel();
     void save_clicked();
     void report_clicked();
     void friction_edited();
@@ -86,6 +92,8 @@ private:
     bool driven_ = false; // the runs are driven: REPORT shows no closed form
     QPointer<ReportWindow> report_;
     QPointer<LabWindow> lab_;
+    Zoom zoom_;
+    double zoom_factor_ = 1;
 };
 
 } // namespace vibrano
