@@ -148,6 +148,7 @@ TEST_F(ZoomKeys, StepThroughTheFactorsStopAtTheEndsAndCtrl0GoesBack) {
         {Qt::Key_Equal, 0.75}, {Qt::Key_0, 1},
     };
     QLabel* title = find<QLabel>("title");
+    const QWidget* panel = find<QWidget>("panel");
     const QSize title_size = title->size();
     // Window-wide: whichever control has the focus, a field too.
     QWidget* targets[] = {form.get(), fields[0], friction_list, run_button};
@@ -158,6 +159,10 @@ TEST_F(ZoomKeys, StepThroughTheFactorsStopAtTheEndsAndCtrl0GoesBack) {
         QTest::keyClick(target, p.key, Qt::ControlModifier);
         EXPECT_EQ(form->zoom(), p.then) << "press " << i;
         EXPECT_NEAR(title->width(), title_size.width() * p.then, 1) << "press " << i;
+        const QRect at = panel->geometry();
+        EXPECT_NEAR(at.width(), 761 * p.then, 1) << "press " << i;
+        EXPECT_LE(std::abs(at.left() - (form->width() - at.right() - 1)), 1)
+            << "press " << i << ": centred across";
     }
     EXPECT_EQ(title->size(), title_size);
 }
