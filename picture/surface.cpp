@@ -10,6 +10,7 @@ Surface::Surface(PixelSize size, Colour background, std::function<void()> on_cha
 }
 
 void Surface::redraw_later(std::function<void(Surface&)> drawing) {
+    latest_redraw_ = drawing;
     pending_ = std::move(drawing);
     if (on_change_) on_change_();
 }
@@ -20,13 +21,16 @@ void Surface::settle() const {
     pending_ = nullptr;
     // The surface is only logically const here: its image becomes what it
     // would have been had the drawing run when it was handed over.
+    redrawing_ = true;
     drawing(const_cast<Surface&>(*this));
+    redrawing_ = false;
 }
 
 // Every drawing goes into the logical image and, on a finer screen, into the
 // screen's; the view hears of the logical pixels either changed.
 template <class Drawing> void Surface::draw(const Drawing& drawing) {
     settle();
+    if (!redrawing_) latest_redraw_ = nullptr;
     PixelRect changed = drawing(logical_);
     if (device_) changed = changed.united(device_->to_logical(drawing(*device_)));
     touched(changed);
@@ -70,6 +74,7 @@ void Surface::set_device_ratio(double ratio, int pen_width) {
     // Kept backdrops would restore the pixels of the old ratio.
     logical_.forget_backdrop();
     touched(logical_.image().rect());
+    if (latest_redraw_) pending_ = latest_redraw_;
 }
 
 void Surface::keep_backdrop() {

@@ -63,7 +63,9 @@ public:
     // moved to another screen, or was zoomed), or the width in device pixels
     // of the screen's lines, points and ball outline: what is drawn so far
     // shows enlarged until it is drawn again, sharp; at a ratio of 1 the
-    // logical image shows as it is. The logical image keeps one-pixel lines.
+    // logical image shows as it is. A picture whose latest drawing was a
+    // redraw handed over (the strip of a run) is drawn again at once, sharp.
+    // The logical image keeps one-pixel lines and its pixels.
     void set_device_ratio(double ratio, int pen_width = 1);
     double device_ratio() const { return device_ratio_; }
     int pen_width() const { return pen_width_; }
@@ -93,6 +95,9 @@ private:
     PixelRect dirty_;
     std::function<void()> on_change_;
     mutable std::function<void(Surface&)> pending_;
+    // The latest redraw handed over, while nothing has been drawn over it.
+    std::function<void(Surface&)> latest_redraw_;
+    mutable bool redrawing_ = false; // a handed-over redraw is drawing
 };
 
 } // namespace vibrano

@@ -280,6 +280,29 @@ TEST_F(ZoomedWindow, StripAndGraphDrawSharpWithLinesOfTheZoomedPen) {
     }
 }
 
+TEST_F(ZoomedWindow, AZoomAfterARunDrawsTheStripAgainSharp) {
+    const double position = position_after(start_texts, 701);
+    run_for(700);
+    const QImage logical = as_qimage(strip().image()).copy();
+    QTest::keyClick(form.get(), Qt::Key_Plus, Qt::ControlModifier);
+    // As a strip drawn at that zoom from the start, not the one of 2 enlarged.
+    const double ratio = strip_view->devicePixelRatioF() * 2.5;
+    Surface fresh(pixel_size(logical.size()), as_colour(form->palette().color(QPalette::Button)),
+                  {}, ratio);
+    fresh.set_device_ratio(ratio, 3);
+    set_strip_scale(fresh);
+    draw_strip(fresh, position, 0);
+    EXPECT_EQ(as_qimage(strip().shown_image()), as_qimage(fresh.shown_image()));
+    EXPECT_EQ(as_qimage(strip().image()), logical) << "the logical strip as it was";
+
+    // Drawn on since (RESET puts the ball back at xo), the run's redraw is
+    // not drawn again.
+    click(reset_button);
+    const QImage reset = as_qimage(strip().image()).copy();
+    QTest::keyClick(form.get(), Qt::Key_Plus, Qt::ControlModifier);
+    EXPECT_EQ(as_qimage(strip().image()), reset);
+}
+
 TEST_F(ZoomedWindow, SaveAndTheRunAreTheSameAtAnyZoomAndAcrossAZoom) {
     // A run at the factor 1, one at 2, and one zoomed in and out as it goes.
     struct Run {
