@@ -121,6 +121,11 @@ MainWindow::MainWindow(WindowSettings settings)
         this, [this] { return zoom_factor_; }, [this](double factor) { set_zoom({factor, false}); });
     set_zoom(settings.zoom);
     cover_screen();
+    // A fitted zoom follows the screen's size, also where no window manager
+    // resizes a full-screen window (a bare X server).
+    connect(screen(), &QScreen::geometryChanged, this, [this] {
+        if (zoom_.fit) cover_screen();
+    });
 }
 
 MainWindow::~MainWindow() = default;
