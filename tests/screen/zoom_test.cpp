@@ -3,6 +3,7 @@
 // the factor times its own, the keys, "fit" following the window's size, the
 // strip and the graph drawn sharp with thicker lines, and SAVE and the run
 // untouched by any of it.
+#include "changed_pixels.h"
 #include "folder_test.h"
 #include "picture/graph.h"
 #include "screen/zoom.h"
@@ -74,6 +75,25 @@ TEST(PanelCorner, KeepsItsPlaceAtItsOwnSizeAndClearsTheTitleWhenZoomed) {
     // ... as far as the window's height allows; made smaller, too.
     EXPECT_EQ(panel_corner(12000, 8015, 2), (TwipsCorner{292, 200}));
     EXPECT_EQ(panel_corner(12000, 8000, 0.75), (TwipsCorner{292, 185}));
+}
+
+TEST(ZoomedSurface, ReportsEveryDevicePixelItsWidePenChanges) {
+    // A zoomed view repaints the logical pixels a drawing changed: a wide
+    // pen's squares reach past the thin line's pixels, at a line's ends too.
+    const std::function<void(Surface&, double)> drawings[] = {
+        [](Surface& s, double a) { s.point(a, 40 * a - 400, as_colour(red)); },
+        [](Surface& s, double a) { s.line(a, -400, a + 0.1, 450, as_colour(blue)); },
+        [](Surface& s, double a) { s.line(0, 45 * a - 450, a, 45 * a - 450, as_colour(grey)); },
+        [](Surface& s, double a) { s.line(a, 500, 20 - a, -500, as_colour(black)); },
+        [](Surface& s, double a) { s.circle(a, 20 * a - 200, 0.4, as_colour(black)); },
+    };
+    for (const auto& [ratio, pen] : {std::pair{1.5, 2}, {2.5, 3}, {3.0, 3}, {4.0, 4}})
+        for (const auto& draw : drawings) {
+            Surface s(PixelSize{745, 201}, colours::white, {}, ratio);
+            s.set_device_ratio(ratio, pen);
+            s.set_scale(0, 500, 20, -500);
+            expect_repaints_what_it_changes(s, draw, "at ratio " + std::to_string(ratio));
+        }
 }
 
 // A window of the tests' kind, at a factor of its own from the start.
