@@ -84,6 +84,8 @@ QPushButton* button(QWidget* parent, const char* name, const QString& text, int 
     return b;
 }
 
+// At the window's zoom: taken while it is built, before any zoom, the
+// pictures' logical sizes are those of the panel's own size.
 QSize pixel_size(const QWidget* on, int width, int height) {
     return {toolkit::twips_to_pixels(width, on), toolkit::twips_to_pixels(height, on)};
 }
@@ -248,7 +250,8 @@ void MainWindow::zoom_to(double factor) {
     if (factor == zoom_factor_) return;
     zoom_factor_ = factor;
     // The pictures keep their logical images (SAVE writes them) and draw
-    // sharp at the new size from their next drawing on.
+    // sharp at the new size: the strip of a run at once, the rest from
+    // their next drawing on.
     toolkit::zoom_window(this, factor);
     strip_->set_zoom(factor);
     graph_->set_zoom(factor);
