@@ -5,6 +5,10 @@
 
 namespace vibrano {
 
+// The square a pen of `width` pixels puts on pixel (x, y): width x width
+// pixels, (width - 1) / 2 of them before it each way and the rest after.
+PixelRect pen_square(int x, int y, int width);
+
 // The pen of the drawings: one pixel wide, hard edged, in one colour. It steps
 // along a line in 26.6 and 16.16 fixed point, one pixel a row or a column, the
 // way the window's toolkit draws a thin pen, so that what it draws is the same
@@ -13,10 +17,6 @@ namespace vibrano {
 // is clipped. A wider pen (a zoomed picture's) puts a square of `width`
 // pixels on each of those pixels, so its lines keep their ends and their
 // steps, thicker.
-// The square a pen of `width` pixels puts on pixel (x, y): the pixel and
-// as many again on either side, one more after it when the width is even.
-PixelRect pen_square(int x, int y, int width);
-
 class CosmeticPen {
 public:
     CosmeticPen(Image& image, Pixel colour, int width = 1);

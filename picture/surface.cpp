@@ -30,7 +30,7 @@ void Surface::settle() const {
 // screen's; the view hears of the logical pixels either changed.
 template <class Drawing> void Surface::draw(const Drawing& drawing) {
     settle();
-    if (!redrawing_) latest_redraw_ = nullptr;
+    forget_latest_redraw();
     PixelRect changed = drawing(logical_);
     if (device_) changed = changed.united(device_->to_logical(drawing(*device_)));
     touched(changed);
@@ -53,11 +53,13 @@ ShownArea Surface::shown_pixels(const PixelRect& logical) const {
 
 void Surface::set_fill_colour(Colour colour) {
     settle();
+    forget_latest_redraw();
     fill_ = colour;
 }
 
 void Surface::set_scale(double x1, double y1, double x2, double y2) {
     settle();
+    forget_latest_redraw();
     logical_.set_scale(x1, y1, x2, y2);
     if (device_) device_->set_scale(x1, y1, x2, y2);
 }
@@ -122,6 +124,10 @@ void Surface::touched(const PixelRect& logical) {
     if (logical.empty()) return;
     dirty_ = dirty_.united(logical);
     if (on_change_) on_change_();
+}
+
+void Surface::forget_latest_redraw() {
+    if (!redrawing_) latest_redraw_ = nullptr;
 }
 
 } // namespace vibrano

@@ -84,6 +84,9 @@ public:
 private:
     template <class Drawing> void draw(const Drawing& drawing);
     void touched(const PixelRect& logical);
+    // Anything but a handed-over redraw that draws or changes how the next
+    // drawing draws: that redraw would no longer draw the picture again.
+    void forget_latest_redraw();
     void settle() const;
 
     Colour background_;
