@@ -1,7 +1,9 @@
 // Runs the window's RUN with the start values for a while on whatever display
 // it is given (scripts/measure-realtime starts one), then reports how closely
-// simulated time kept to the wall clock and how much CPU the run took.
+// simulated time kept to the wall clock and how much CPU the run took. A
+// second argument zooms the window as --zoom does (a factor or "fit").
 #include "model/run_stepper.h"
+#include "options/window_choices.h"
 #include "screen/main_window.h"
 #include "screen/toolkit.h"
 
@@ -14,6 +16,7 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 namespace {
 double cpu_seconds() {
@@ -32,6 +35,12 @@ int main(int argc, char* argv[]) {
     long long iterations = 0;
     vibrano::WindowSettings settings;
     settings.runs.after_iteration = [&](long long n) { iterations = n; };
+    if (argc > 2) {
+        if (const std::string problem = vibrano::read_zoom(argv[2], settings.zoom); !problem.empty()) {
+            std::fprintf(stderr, "%s\n", problem.c_str());
+            return 2;
+        }
+    }
     vibrano::MainWindow window(std::move(settings));
     window.show();
     auto* run = window.findChild<QPushButton*>("run_button");

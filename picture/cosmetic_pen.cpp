@@ -19,12 +19,21 @@ int round_half_away(double v) { return int(v + std::copysign(0.5, v)); }
 
 } // namespace
 
-CosmeticPen::CosmeticPen(Image& image, Pixel colour)
-    : image_(image), colour_(colour), xmin_(-1), xmax_(image.width() + 1), ymin_(-1),
-      ymax_(image.height() + 1) {}
+CosmeticPen::CosmeticPen(Image& image, Pixel colour, int width)
+    : image_(image), colour_(colour), width_(width), xmin_(-width), xmax_(image.width() + width),
+      ymin_(-width), ymax_(image.height() + width) {}
 
 void CosmeticPen::plot(int x, int y) {
-    if (image_.rect().contains(x, y)) image_.set_pixel(x, y, colour_);
+    if (width_ == 1) {
+        if (image_.rect().contains(x, y)) image_.set_pixel(x, y, colour_);
+        return;
+    }
+    image_.fill(pen_square(x, y, width_).intersected(image_.rect()), colour_);
+}
+
+PixelRect pen_square(int x, int y, int width) {
+    const int before = (width - 1) / 2;
+    return {x - before, y - before, width, width};
 }
 
 void CosmeticPen::line(PixelPoint a, PixelPoint b) {

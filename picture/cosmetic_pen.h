@@ -5,15 +5,21 @@
 
 namespace vibrano {
 
+// The square a pen of `width` pixels puts on pixel (x, y): width x width
+// pixels, (width - 1) / 2 of them before it each way and the rest after.
+PixelRect pen_square(int x, int y, int width);
+
 // The pen of the drawings: one pixel wide, hard edged, in one colour. It steps
 // along a line in 26.6 and 16.16 fixed point, one pixel a row or a column, the
 // way the window's toolkit draws a thin pen, so that what it draws is the same
 // pixel for pixel (the pictures drawn before this pen were drawn by the
 // toolkit, and Graph.bmp must not change). Whatever falls outside the image
-// is clipped.
+// is clipped. A wider pen (a zoomed picture's) puts a square of `width`
+// pixels on each of those pixels, so its lines keep their ends and their
+// steps, thicker.
 class CosmeticPen {
 public:
-    CosmeticPen(Image& image, Pixel colour);
+    CosmeticPen(Image& image, Pixel colour, int width = 1);
 
     // A line with both end pixels drawn; a line of no length is the one
     // pixel nearest to its point.
@@ -43,7 +49,8 @@ private:
 
     Image& image_;
     Pixel colour_;
-    double xmin_, xmax_, ymin_, ymax_; // the clip in pixel coordinates, one pixel beyond
+    int width_;
+    double xmin_, xmax_, ymin_, ymax_; // the clip in pixel coordinates, the pen's width beyond
     Spot last_;                        // the last pixel of the previous segment
     int last_direction_ = none;
     bool last_axis_aligned_ = false;

@@ -143,7 +143,13 @@ void curved_circle(Image& image, const Box& box, Pixel outline, Pixel fill) {
 
 } // namespace
 
-void draw_circle(Image& image, PixelPoint centre, double radius, Pixel outline, Pixel fill) {
+void draw_circle(Image& image, PixelPoint centre, double radius, Pixel outline, Pixel fill,
+                 int outline_width) {
+    if (outline_width > 1 && radius > outline_width) {
+        draw_circle(image, centre, radius, outline, outline);
+        draw_circle(image, centre, radius - (outline_width - 1), outline, fill);
+        return;
+    }
     const Box box{centre.x - radius, centre.y - radius, 2 * radius, 2 * radius};
     if (!(box.w > 0) || !(box.w < (1 << 24))) return;
     const int left = int(box.x), top = int(box.y);

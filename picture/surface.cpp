@@ -10,6 +10,7 @@ Surface::Surface(PixelSize size, Colour background, std::function<void()> on_cha
 }
 
 void Surface::redraw_later(std::function<void(Surface&)> drawing) {
+    latest_redraw_ = drawing;
     pending_ = std::move(drawing);
     if (on_change_) on_change_();
 }
@@ -20,13 +21,16 @@ void Surface::settle() const {
     pending_ = nullptr;
     // The surface is only logically const here: its image becomes what it
     // would have been had the drawing run when it was handed over.
+    redrawing_ = true;
     drawing(const_cast<Surface&>(*this));
+    redrawing_ = false;
 }
 
 // Every drawing goes into the logical image and, on a finer screen, into the
 // screen's; the view hears of the logical pixels either changed.
 template <class Drawing> void Surface::draw(const Drawing& drawing) {
     settle();
+    forget_latest_redraw();
     PixelRect changed = drawing(logical_);
     if (device_) changed = changed.united(device_->to_logical(drawing(*device_)));
     touched(changed);
@@ -49,26 +53,30 @@ ShownArea Surface::shown_pixels(const PixelRect& logical) const {
 
 void Surface::set_fill_colour(Colour colour) {
     settle();
+    forget_latest_redraw();
     fill_ = colour;
 }
 
 void Surface::set_scale(double x1, double y1, double x2, double y2) {
     settle();
+    forget_latest_redraw();
     logical_.set_scale(x1, y1, x2, y2);
     if (device_) device_->set_scale(x1, y1, x2, y2);
 }
 
-void Surface::set_device_ratio(double ratio) {
-    if (ratio == device_ratio_) return;
+void Surface::set_device_ratio(double ratio, int pen_width) {
+    if (ratio == device_ratio_ && pen_width == pen_width_) return;
     settle();
     device_ratio_ = ratio;
+    pen_width_ = pen_width;
     if (ratio > 1)
-        device_ = logical_.at_ratio(ratio);
+        device_ = logical_.at_ratio(ratio, pen_width);
     else
         device_.reset();
     // Kept backdrops would restore the pixels of the old ratio.
     logical_.forget_backdrop();
     touched(logical_.image().rect());
+    if (latest_redraw_) pending_ = latest_redraw_;
 }
 
 void Surface::keep_backdrop() {
@@ -116,6 +124,10 @@ void Surface::touched(const PixelRect& logical) {
     if (logical.empty()) return;
     dirty_ = dirty_.united(logical);
     if (on_change_) on_change_();
+}
+
+void Surface::forget_latest_redraw() {
+    if (!redrawing_) latest_redraw_ = nullptr;
 }
 
 } // namespace vibrano

@@ -60,10 +60,15 @@ public:
     void redraw_later(std::function<void(Surface&)> drawing);
 
     // The screen's device pixels per logical pixel has changed (the window
-    // moved to another screen): what is drawn so far shows enlarged until it
-    // is drawn again, sharp; at a ratio of 1 the logical image shows as it is.
-    void set_device_ratio(double ratio);
+    // moved to another screen, or was zoomed), or the width in device pixels
+    // of the screen's lines, points and ball outline: what is drawn so far
+    // shows enlarged until it is drawn again, sharp; at a ratio of 1 the
+    // logical image shows as it is. A picture whose latest drawing was a
+    // redraw handed over (the strip of a run) is drawn again at once, sharp.
+    // The logical image keeps one-pixel lines and its pixels.
+    void set_device_ratio(double ratio, int pen_width = 1);
     double device_ratio() const { return device_ratio_; }
+    int pen_width() const { return pen_width_; }
 
     // The logical image: one pixel a logical pixel, whatever the device ratio.
     const Image& image() const;
@@ -79,16 +84,23 @@ public:
 private:
     template <class Drawing> void draw(const Drawing& drawing);
     void touched(const PixelRect& logical);
+    // Anything but a handed-over redraw that draws or changes how the next
+    // drawing draws: that redraw would no longer draw the picture again.
+    void forget_latest_redraw();
     void settle() const;
 
     Colour background_;
     Colour fill_;
     double device_ratio_;
+    int pen_width_ = 1;
     SurfacePixels logical_;
     std::optional<SurfacePixels> device_; // only on a screen finer than logical pixels
     PixelRect dirty_;
     std::function<void()> on_change_;
     mutable std::function<void(Surface&)> pending_;
+    // The latest redraw handed over, while nothing has been drawn over it.
+    std::function<void(Surface&)> latest_redraw_;
+    mutable bool redrawing_ = false; // a handed-over redraw is drawing
 };
 
 } // namespace vibrano

@@ -24,15 +24,16 @@ int pixels_of(int logical, double ratio) { return int(std::ceil(extent_of(logica
 
 } // namespace
 
-SurfacePixels::SurfacePixels(PixelSize logical_size, double ratio, Colour background)
-    : logical_size_(logical_size), ratio_(ratio),
+SurfacePixels::SurfacePixels(PixelSize logical_size, double ratio, Colour background,
+                             int pen_width)
+    : logical_size_(logical_size), ratio_(ratio), pen_width_(pen_width),
       image_(pixels_of(logical_size.width, ratio), pixels_of(logical_size.height, ratio),
              background),
       scale_(extent_of(logical_size.width, ratio), extent_of(logical_size.height, ratio), 0, 0,
              logical_size.width, logical_size.height) {}
 
-SurfacePixels SurfacePixels::at_ratio(double ratio) const {
-    SurfacePixels other(logical_size_, ratio, colours::black);
+SurfacePixels SurfacePixels::at_ratio(double ratio, int pen_width) const {
+    SurfacePixels other(logical_size_, ratio, colours::black, pen_width);
     other.image_ = image_.scaled(other.image_.width(), other.image_.height());
     other.scale_ = scale_.across(extent_of(logical_size_.width, ratio),
                                  extent_of(logical_size_.height, ratio));
@@ -65,10 +66,11 @@ PixelRect SurfacePixels::clear(Colour background) {
 PixelRect SurfacePixels::line(double x1, double y1, double x2, double y2, Colour colour) {
     const PixelPoint a = scale_.to_pixel(x1, y1), b = scale_.to_pixel(x2, y2);
     const int ax = pixel_of(a.x), ay = pixel_of(a.y), bx = pixel_of(b.x), by = pixel_of(b.y);
-    CosmeticPen(image_, colour.pixel()).line({double(ax), double(ay)}, {double(bx), double(by)});
-    // Both end pixels, whichever way the line runs.
-    return touched(PixelRect::spanning(std::min(ax, bx), std::min(ay, by), std::max(ax, bx),
-                                       std::max(ay, by)));
+    CosmeticPen(image_, colour.pixel(), pen_width_)
+        .line({double(ax), double(ay)}, {double(bx), double(by)});
+    // Both end pixels' pen squares, whichever way the line runs.
+    return touched(pen_square(std::min(ax, bx), std::min(ay, by), pen_width_)
+                       .united(pen_square(std::max(ax, bx), std::max(ay, by), pen_width_)));
 }
 
 PixelRect SurfacePixels::box(double x1, double y1, double x2, double y2, Colour colour,
@@ -95,7 +97,7 @@ PixelRect SurfacePixels::circle(double x, double y, double r, Colour colour, Col
     // Nothing of it within a pixel of the image: nothing to draw.
     if (!(right > -1 && left < image_.width() + 1 && bottom > -1 && top < image_.height() + 1))
         return {};
-    draw_circle(image_, c, radius, colour.pixel(), fill.pixel());
+    draw_circle(image_, c, radius, colour.pixel(), fill.pixel(), pen_width_);
     return touched(PixelRect::spanning(int(std::floor(left)) - 1, int(std::floor(top)) - 1,
                                        int(std::ceil(right)), int(std::ceil(bottom))));
 }
@@ -103,6 +105,11 @@ PixelRect SurfacePixels::circle(double x, double y, double r, Colour colour, Col
 PixelRect SurfacePixels::point(double x, double y, Colour colour) {
     const PixelPoint a = scale_.to_pixel(x, y);
     const int i = pixel_of(a.x), j = pixel_of(a.y);
+    if (pen_width_ > 1) {
+        const PixelRect square = pen_square(i, j, pen_width_).intersected(image_.rect());
+        image_.fill(square, colour.pixel());
+        return touched(square);
+    }
     if (!image_.rect().contains(i, j)) return {};
     image_.set_pixel(i, j, colour.pixel());
     return touched({i, j, 1, 1});

@@ -15,13 +15,16 @@ namespace vibrano {
 //
 // Each drawing returns the pixels it changed, in its own pixels, clipped to
 // the image.
+//
+// A zoomed picture's lines, points and ball outline are drawn `pen_width`
+// pixels wide, so that they keep their weight on a larger panel.
 class SurfacePixels {
 public:
-    SurfacePixels(PixelSize logical_size, double ratio, Colour background);
+    SurfacePixels(PixelSize logical_size, double ratio, Colour background, int pen_width = 1);
 
-    // The same drawing at another density, its pixels enlarged (coarse until
-    // drawn again), without a backdrop.
-    SurfacePixels at_ratio(double ratio) const;
+    // The same drawing at another density and pen, its pixels enlarged
+    // (coarse until drawn again), without a backdrop.
+    SurfacePixels at_ratio(double ratio, int pen_width) const;
 
     void set_scale(double x1, double y1, double x2, double y2);
     PixelRect clear(Colour background);
@@ -42,12 +45,14 @@ public:
     const Image& image() const { return image_; }
     const UserScale& scale() const { return scale_; }
     double ratio() const { return ratio_; }
+    int pen_width() const { return pen_width_; }
 
 private:
     PixelRect touched(const PixelRect& pixels);
 
     PixelSize logical_size_;
     double ratio_;
+    int pen_width_;
     Image image_;
     UserScale scale_;
     Image backdrop_;

@@ -20,6 +20,8 @@ FocusFrame::FocusFrame(QWidget& view) : QWidget(&view) {
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
     hide();
+    // Its view's size from the start, and after each resize (a zoom's).
+    setGeometry(view.rect());
     view.installEventFilter(this);
 }
 

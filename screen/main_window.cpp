@@ -19,6 +19,8 @@
 #include "screen/surface_view.h"
 #include "screen/toolkit.h"
 #include "screen/system.h"
+#include "screen/zoom.h"
+#include "screen/zoom_keys.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -39,7 +41,6 @@ using toolkit::place;
 
 const QColor panel_grey(128, 128, 128);
 const QColor control_pink(255, 192, 255);
-constexpr int panel_width = 11415, panel_height = 7815; // twips
 
 QFont bookman(double points) {
     QFont font("Bookman Old Style");
@@ -90,6 +91,8 @@ QPushButton* button(QWidget* parent, const char* name, int left, int top, int wi
     return b;
 }
 
+// At the window's zoom: taken while it is built, before any zoom, the
+// pictures' logical sizes are those of the panel's own size.
 QSize pixel_size(const QWidget* on, int width, int height) {
     return {toolkit::twips_to_pixels(width, on), toolkit::twips_to_pixels(height, on)};
 }
@@ -111,7 +114,6 @@ MainWindow::MainWindow(WindowSettings settings)
     settings.runs.drive = settings.preset.drive;
     notes_ = std::move(settings.notes);
     language_ = settings.language;
-    zoom_ = settings.zoom;
     show_only(settings.shown);
     runs_ = std::make_unique<RunController>(*this, state_, std::move(settings.runs));
     reader_texts_ = std::make_unique<ReaderTexts>(*this, state_, *runs_);
@@ -132,10 +134,18 @@ MainWindow::MainWindow(WindowSettings settings)
     lab->setShortcutContext(Qt::ApplicationShortcut);
     connect(lab, &QAction::triggered, this, [this] { open_lab_view(); });
     addAction(lab);
+    add_zoom_keys(
+        this, [this] { return zoom_factor_; }, [this](double factor) { set_zoom({factor, false}); });
+    set_zoom(settings.zoom);
     cover_screen();
     // A lesson double-clicked that could not be opened is told over the window.
     if (!settings.lesson_refused.isEmpty())
         QTimer::singleShot(0, this, [this, text = settings.lesson_refused] { tell_user_(text); });
+    // A fitted zoom follows the screen's size, also where no window manager
+    // resizes a full-screen window (a bare X server).
+    connect(screen(), &QScreen::geometryChanged, this, [this] {
+        if (zoom_.fit) cover_screen();
+    });
 }
 
 MainWindow::~MainWindow() = default;
@@ -148,7 +158,7 @@ void MainWindow::build(const Preset& preset) {
     label(this, "title", "VIBRANO", 240, 0, 5055, 495);
     panel_ = panel(this, panel_grey);
     panel_->setObjectName("panel");
-    place(panel_, 240, 600, panel_width, panel_height);
+    place(panel_, 240, panel_top_below_title, panel_width_twips, panel_height_twips);
 
     strip_ = new SurfaceView(pixel_size(this, strip_width_twips, strip_height_twips),
                              picture_colour(palette().color(QPalette::Button)), panel_);
@@ -275,13 +285,34 @@ void MainWindow::cover_screen() {
 }
 
 void MainWindow::resizeEvent(QResizeEvent* event) {
-    // The panel is centred across, with half as much room above it as below,
-    // in whatever size the window system has given.
-    const int width = toolkit::pixels_to_twips(event->size().width(), this);
-    const int height = toolkit::pixels_to_twips(event->size().height(), this);
-    place(panel_, (width - panel_width) / 2, (height - panel_height) / 3, panel_width,
-          panel_height);
+    // The panel is placed in whatever size the window system has given, and
+    // a fitted zoom follows that size.
+    if (zoom_.fit) zoom_to(fit_zoom(event->size().width(), event->size().height(), logicalDpiX()));
+    place_panel();
     QWidget::resizeEvent(event);
+}
+
+void MainWindow::set_zoom(Zoom zoom) {
+    zoom_ = zoom;
+    zoom_to(zoom.fit ? fit_zoom(width(), height(), logicalDpiX()) : zoom.factor);
+}
+
+void MainWindow::zoom_to(double factor) {
+    if (factor == zoom_factor_) return;
+    zoom_factor_ = factor;
+    // The pictures keep their logical images (SAVE writes them) and draw
+    // sharp at the new size: the strip of a run at once, the rest from
+    // their next drawing on.
+    toolkit::zoom_window(this, factor);
+    strip_->set_zoom(factor);
+    graph_->set_zoom(factor);
+    place_panel();
+}
+
+void MainWindow::place_panel() {
+    const TwipsCorner at = panel_corner(toolkit::pixels_to_twips(width(), this),
+                                        toolkit::pixels_to_twips(height(), this), zoom_factor_);
+    place(panel_, at.left, at.top, panel_width_twips, panel_height_twips);
 }
 
 ReportWindow* MainWindow::report_window() const { return report_; }
@@ -414,7 +445,7 @@ bool MainWindow::open_lesson(const Lesson& lesson) {
 void MainWindow::set_language_and_zoom(const std::string& language, const Zoom& zoom) {
     if (language != language_) use_language(language);
     language_ = language;
-    zoom_ = zoom;
+    set_zoom(zoom);
 }
 
 void MainWindow::show_only(const Shown& shown) {

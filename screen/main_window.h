@@ -46,6 +46,10 @@ public:
     // Opens the lab view of the latest run (Ctrl+L, or the graph's menu);
     // not during a run, nor before the first.
     void open_lab_view();
+    // How large the title and the panel are drawn now: a factor of their own
+    // size. The zoom keys and --zoom change it; "fit" follows the window's size.
+    double zoom() const { return zoom_factor_; }
+    void set_zoom(Zoom zoom);
 
     // The setup as a lesson keeps it: the fields' texts, the friction chosen,
     // the drive, the language and zoom, what students see, the teacher's notes.
@@ -54,9 +58,8 @@ public:
     // says nothing; closes REPORT and the lab view, which showed the earlier
     // setup. Not during a run (false).
     bool open_lesson(const Lesson& lesson);
-    // The language and zoom the window is shown in, as a lesson gives them.
-    // They are kept for the lesson saved next; the window's language and its
-    // zoom take them from here.
+    // Speaks `language` (empty: the desktop's) and zooms as `zoom` says, as a
+    // lesson opened asks; both are kept for the lesson saved next.
     void set_language_and_zoom(const std::string& language, const Zoom& zoom);
 
     std::array<std::string, 4> parameter_texts() const override;
@@ -80,6 +83,8 @@ private:
     // and again when the language changes.
     void set_texts();
     void cover_screen();
+    void zoom_to(double factor);
+    void place_panel();
     void save_clicked();
     void report_clicked();
     void friction_edited();
@@ -109,10 +114,11 @@ private:
     bool built_ = false;        // the controls are there to take texts
     Shown shown_;       // what students see
     LessonNotes notes_; // the teacher's, written again with the lesson
-    std::string language_;
-    Zoom zoom_;
+    std::string language_; // as given; empty: the desktop's
     QPointer<ReportWindow> report_;
     QPointer<LabWindow> lab_;
+    Zoom zoom_;               // as given or keyed
+    double zoom_factor_ = 1; // the factor drawn at, fitted or not
 };
 
 } // namespace vibrano

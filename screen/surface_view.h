@@ -24,6 +24,9 @@ Resolution screen_resolution();
 // the screen gets it at most once per display frame, with only the changed
 // rectangle repainted, and always with the newest drawing. The surface draws
 // at the screen's device pixel ratio, so that a finer screen shows it sharp.
+// Zoomed, the view is larger than the picture's logical image (which stays
+// the size it was made with) and the surface draws at the ratio times the
+// zoom, with lines of zoom_pen_width device pixels.
 class SurfaceView : public QWidget {
     Q_OBJECT
 public:
@@ -32,16 +35,24 @@ public:
     Surface& surface() { return surface_; }
     const Surface& surface() const { return surface_; }
 
+    // Draws the picture `factor` times its logical size from now on; the
+    // view's own size is its layout's.
+    void set_zoom(double factor);
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
     void changed();
     void show_frame();
+    void follow_screen();
+    // The view's pixels per logical pixel of the picture, across and down.
+    QPointF view_scale() const;
 
     Surface surface_;
     QElapsedTimer clock_;
     FrameThrottle throttle_;
+    double zoom_ = 1;
 };
 
 } // namespace vibrano

@@ -16,12 +16,23 @@ inline constexpr Qt::WindowFlags owned_window =
     Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinMaxButtonsHint |
     Qt::WindowCloseButtonHint;
 
-// Layout is given in twips (1/1440 inch): 15 twips a pixel at 96 dpi.
+// Layout is given in twips (1/1440 inch): 15 twips a pixel at 96 dpi, times
+// the zoom of the window `on` belongs to.
 int twips_to_pixels(int twips, const QWidget* on);
 int pixels_to_twips(int pixels, const QWidget* on);
 
-// Places `w` at (left, top) with the given size, all in twips, inside its parent.
+// The zoom of the window `w` belongs to: 1 until zoom_window gives it another.
+double zoom_of(const QWidget* w);
+
+// Places `w` at (left, top) with the given size, all in twips, inside its
+// parent, at its window's zoom; the twips are kept for zoom_window.
 void place(QWidget* w, int left, int top, int width, int height);
+
+// Zooms the window `window` by `factor` of its own size: every widget of it
+// placed by place() is placed again from its twips, and every font set on
+// the window or one of its widgets takes the factor times the points it was
+// given. The window's other windows (dialogs, menus) stay as they are.
+void zoom_window(QWidget* window, double factor);
 
 // Processes every pending window event (clicks, keys, repaints) and returns.
 void yield();

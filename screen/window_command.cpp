@@ -20,8 +20,8 @@ namespace {
 
 const char synopsis[] = "Usage: vibrano [--mass TEXT] [--k TEXT] [--x0 TEXT] [--v0 TEXT]\n"
                         "               [--friction none|low|moderate|high] [--drive F0:OMEGA]\n"
-                        "               [--language CODE] [--high-contrast] [Qt options]\n"
-                        "               [LESSON.vibrano]\n"
+                        "               [--language CODE] [--high-contrast] [--zoom FACTOR|fit]\n"
+                        "               [Qt options] [LESSON.vibrano]\n"
                         "\n"
                         "Opens the window: a mass on a spring, its displacement, velocity and\n"
                         "acceleration plotted against time. The options fill the parameter fields\n"
@@ -37,7 +37,10 @@ const char window_usage[] =
     "                the window's language: en, de, fr or es (default: the\n"
     "                desktop's, English where it is none of them)\n"
     "  --high-contrast\n"
-    "                colours of high contrast (default: as the desktop asks)\n";
+    "                colours of high contrast (default: as the desktop asks)\n"
+    "  --zoom FACTOR|fit\n"
+    "                draw the title and the panel FACTOR times their size (0.5 to 4),\n"
+    "                or as large as the screen takes them (default: 1)\n";
 const char qt_usage[] = "\n"
                         "Qt's own options, such as -platform NAME or -display DISPLAY, go to Qt.\n";
 
@@ -48,11 +51,12 @@ std::string usage() {
 // The window's own options beside the parameters, known to both passes so
 // that the first reads their values as values.
 struct WindowOptions {
-    CommandLine::Option language, high_contrast;
+    CommandLine::Option language, high_contrast, zoom;
 };
 
 WindowOptions add_window_options(CommandLine& parser) {
-    return {parser.add({"language"}, true), parser.add({"high-contrast"}, false)};
+    return {parser.add({"language"}, true), parser.add({"high-contrast"}, false),
+            parser.add({"zoom"}, true)};
 }
 
 // The lesson at `path` in `settings`; a refused one is told on `err` and,
@@ -115,6 +119,8 @@ std::optional<WindowSettings> window_settings(const QStringList& arguments, std:
     if (problem.empty()) problem = options.read(parser, settings.preset);
     if (problem.empty() && parser.is_set(window.language))
         problem = read_language(parser.value(window.language), settings.language);
+    if (problem.empty() && parser.is_set(window.zoom))
+        problem = read_zoom(parser.value(window.zoom), settings.zoom);
     if (problem.empty()) {
         settings.high_contrast = parser.is_set(window.high_contrast) || desktop_asks_high_contrast();
         return settings;

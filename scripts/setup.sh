@@ -12,6 +12,7 @@ packages=(
   libeigen3-dev # the fits' least squares (header-only; the Windows build uses it too)
   zlib1g-dev # the PNG writer's deflate and CRC
   xvfb xauth xdotool x11-utils x11-apps imagemagick
+  x11-xserver-utils # xrandr: the zoom's test changes the screen's size
   qt6-wayland weston # the window on Wayland natively; a headless compositor for its test
   fonts-urw-base35 fonts-liberation2 fontconfig
   python3 locales

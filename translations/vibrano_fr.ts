@@ -632,7 +632,7 @@
     <message>
         <source>The lesson %1 could not be opened:
 %2</source>
-        <translation>La séance %1 n'a pas pu être ouverte :
+        <translation>La séance %1 n&apos;a pas pu être ouverte&#xa0;:
 %2</translation>
     </message>
     <message>
@@ -650,7 +650,7 @@
     <message>
         <source>The lesson could not be saved:
 %1</source>
-        <translation>La séance n'a pas pu être enregistrée :
+        <translation>La séance n&apos;a pas pu être enregistrée&#xa0;:
 %1</translation>
     </message>
     <message>
@@ -660,7 +660,7 @@
     <message>
         <source>The lesson could not be saved as %1:
 %2</source>
-        <translation>La séance n'a pas pu être enregistrée sous %1 :
+        <translation>La séance n&apos;a pas pu être enregistrée sous %1&#xa0;:
 %2</translation>
     </message>
 </context>

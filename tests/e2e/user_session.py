@@ -75,10 +75,10 @@ def button_centres(window_x, window_y, window_width, window_height):
     return centres
 
 
-def start_xvfb(log):
+def start_xvfb(log, size=SCREEN_SIZE):
     read_end, write_end = os.pipe()
     server = subprocess.Popen(
-        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "%dx%dx24" % SCREEN_SIZE,
+        ["Xvfb", "-displayfd", str(write_end), "-screen", "0", "%dx%dx24" % size,
          "-dpi", str(DPI), "-nolisten", "tcp", "-noreset"],
         pass_fds=(write_end,), stdin=subprocess.DEVNULL, stdout=log, stderr=log,
         preexec_fn=die_with_parent)
@@ -111,12 +111,13 @@ def remove_server_files(number, pid):
 
 
 class Session:
-    def __init__(self, binary, scratch, arguments=(), environment=None):
+    def __init__(self, binary, scratch, arguments=(), environment=None, screen_size=SCREEN_SIZE):
         """`arguments` go to the program; `environment` sets variables of its
         own (None removes one); the desktop speaks English unless it says."""
         self.binary = binary
         self.arguments = list(arguments)
         self.environment = {"LANGUAGE": "en", **(environment or {})}
+        self.screen_size = screen_size
         self.scratch = scratch
         self.workdir = scratch / "work"
         self.workdir.mkdir()
@@ -162,7 +163,7 @@ class Session:
 
     def start(self, arguments=()):
         server_log = open(self.scratch / "xvfb.log", "wb")
-        self.xvfb, self.display_number = start_xvfb(server_log)
+        self.xvfb, self.display_number = start_xvfb(server_log, self.screen_size)
         runtime = self.scratch / "runtime"
         runtime.mkdir(mode=0o700)
         self.env = {k: v for k, v in os.environ.items()

@@ -13,6 +13,8 @@
 
 #include <cmath>
 #include <random>
+#include <utility>
+#include <vector>
 
 namespace vibrano::test {
 namespace {
@@ -97,10 +99,13 @@ TEST(Pen, DrawsSlantedLinesAsThePainterDid) {
 
 TEST(Circle, DrawsTheBallAsThePainterDidAnywhereAlongTheStrip) {
     std::mt19937 random(3);
-    // Strips laid out at 96, 120, 144 and 192 dpi, at device pixel ratios 1 to 2.
-    const int strip_widths[] = {744, 930, 1116, 1488};
-    const double ratios[] = {1, 1.25, 1.5, 2};
-    for (const int logical_width : strip_widths) {
+    // Strips laid out at 96, 120, 144 and 192 dpi, at device pixel ratios 1 to
+    // 2, and the 96 dpi strip zoomed to the larger ratios of a projector.
+    const std::pair<int, std::vector<double>> strips[] = {{744, {1, 1.25, 1.5, 2, 2.5, 3, 4}},
+                                                          {930, {1, 1.25, 1.5, 2}},
+                                                          {1116, {1, 1.25, 1.5, 2}},
+                                                          {1488, {1, 1.25, 1.5, 2}}};
+    for (const auto& [logical_width, ratios] : strips) {
         const int logical_height = logical_width * 144 / 744;
         for (const double ratio : ratios) {
             const int w = int(std::ceil(logical_width * ratio)), h = int(std::ceil(logical_height * ratio));

@@ -194,15 +194,7 @@ TEST(DeviceRatio, ReportsEveryDevicePixelItChanges) {
     for (qreal ratio : {1.0, 1.5, 1.25, 3.0})
         for (const auto& draw : drawings) {
             Surface s = graph_at(ratio);
-            for (double a = 0.01; a < 20; a += 0.77) {
-                as_qrect(s.take_dirty());
-                const QImage before = as_qimage(s.shown_image()).copy();
-                draw(s, a);
-                const QRect changed = changed_pixels(before, as_qimage(s.shown_image()));
-                const QRectF repainted = as_qrectf(s.shown_pixels(s.take_dirty()));
-                EXPECT_TRUE(changed.isEmpty() || repainted.contains(QRectF(changed)))
-                    << "at ratio " << ratio << ", " << a;
-            }
+            expect_repaints_what_it_changes(s, draw, "at ratio " + std::to_string(ratio));
         }
 }
 

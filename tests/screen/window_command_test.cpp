@@ -252,5 +252,33 @@ TEST(WindowCommand, BadOptionsGiveTheUsageAndNoWindow) {
     }
 }
 
+TEST(WindowCommand, ZoomOptionSetsTheZoomOrGivesTheUsage) {
+    struct Case {
+        std::vector<QString> args;
+        double factor;
+        bool fit;
+    };
+    const Case cases[] = {
+        {{}, 1, false},
+        {{"--zoom", "2"}, 2, false},
+        {{"--zoom=1.5"}, 1.5, false},
+        {{"--zoom", "fit"}, 1, true},
+        {{"--zoom", "0.5", "--mass", "2"}, 0.5, false},
+    };
+    for (const Case& c : cases) {
+        const Launch l = launch(c.args);
+        ASSERT_TRUE(l.settings) << l.err;
+        EXPECT_EQ(l.settings->zoom.factor, c.factor);
+        EXPECT_EQ(l.settings->zoom.fit, c.fit);
+    }
+    for (const char* bad : {"5", "0.25", "big", "", "2x"}) {
+        const Launch l = launch({"--zoom", bad});
+        EXPECT_FALSE(l.settings) << bad;
+        EXPECT_NE(l.err.find("the zoom is \"fit\" or a factor from 0.5 to 4"), std::string::npos)
+            << l.err;
+        EXPECT_NE(l.err.find("--zoom FACTOR|fit"), std::string::npos) << l.err;
+    }
+}
+
 } // namespace
 } // namespace vibrano
