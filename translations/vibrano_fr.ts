@@ -620,6 +620,21 @@
     </message>
 </context>
 <context>
+    <name>vibrano::LessonFile</name>
+    <message>
+        <source>it is a folder</source>
+        <translation>c&apos;est un dossier</translation>
+    </message>
+    <message>
+        <source>it could not be opened</source>
+        <translation>le fichier n&apos;a pas pu être ouvert</translation>
+    </message>
+    <message>
+        <source>it could not be read</source>
+        <translation>le fichier n&apos;a pas pu être lu</translation>
+    </message>
+</context>
+<context>
     <name>vibrano::LessonFiles</name>
     <message>
         <source>VIBRANO lessons (*.vibrano)</source>
@@ -662,6 +677,73 @@
 %2</source>
         <translation>La séance n&apos;a pas pu être enregistrée sous %1&#xa0;:
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>vibrano::LessonReader</name>
+    <message>
+        <source>a NUL byte: this is no text file</source>
+        <translation>un octet NUL&#xa0;: ce n&apos;est pas un fichier texte</translation>
+    </message>
+    <message>
+        <source>the text is not UTF-8</source>
+        <translation>le texte n&apos;est pas en UTF-8</translation>
+    </message>
+    <message>
+        <source>a control character (%1): a lesson is plain text</source>
+        <translation>un caractère de contrôle (%1)&#xa0;: une séance est du texte brut</translation>
+    </message>
+    <message>
+        <source>%1 is at most %2 characters long</source>
+        <translation>&quot;%1&quot; a au plus %2 caractères</translation>
+    </message>
+    <message>
+        <source>%1 is shown or hidden: %2</source>
+        <translation>&quot;%1&quot; vaut &quot;shown&quot; ou &quot;hidden&quot;&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>friction is none, low, moderate or high: %1</source>
+        <translation>&quot;friction&quot; vaut &quot;none&quot;, &quot;low&quot;, &quot;moderate&quot; ou &quot;high&quot;&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>drive is F0:OMEGA, a force in N and a frequency in rad/s: %1</source>
+        <translation>&quot;drive&quot; s&apos;écrit F0:OMEGA, une force en N et une pulsation en rad/s&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>a lesson starts with the line &quot;%1&quot;</source>
+        <translation>une séance commence par la ligne &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>this lesson is of a newer version (%1) than this VIBRANO reads (%2): a newer VIBRANO wrote it</source>
+        <translation>cette séance est d&apos;une version plus récente (%1) que celle que lit ce VIBRANO (%2)&#xa0;: un VIBRANO plus récent l&apos;a écrite</translation>
+    </message>
+    <message>
+        <source>the version is a whole number from 1: %1</source>
+        <translation>la version est un nombre entier à partir de 1&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>ligne %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>the file is larger than a lesson can be (%1 bytes)</source>
+        <translation>le fichier est plus grand qu&apos;une séance ne peut l&apos;être (%1 octets)</translation>
+    </message>
+    <message>
+        <source>not a line &quot;key = value&quot;: %1</source>
+        <translation>pas une ligne de la forme &quot;clé = valeur&quot;&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>the version is given twice, first on line 1</source>
+        <translation>la version est donnée deux fois, d&apos;abord à la ligne 1</translation>
+    </message>
+    <message>
+        <source>unknown key %1; a lesson&apos;s keys are %2</source>
+        <translation>clé inconnue %1&#xa0;; les clés d&apos;une séance sont %2</translation>
+    </message>
+    <message>
+        <source>%1 is given twice, first on line %2</source>
+        <translation>%1 est donnée deux fois, d&apos;abord à la ligne %2</translation>
     </message>
 </context>
 <context>
@@ -845,6 +927,17 @@
     <message>
         <source>the motion grew beyond the range of numbers after t = %1 s; a step of 0.002 s is far too coarse for this spring and mass.</source>
         <translation>le mouvement a dépassé le domaine des nombres après t = %1 s&#xa0;; un pas de 0.002 s est bien trop grossier pour ce ressort et cette masse.</translation>
+    </message>
+</context>
+<context>
+    <name>vibrano::WindowChoices</name>
+    <message>
+        <source>the zoom is &quot;fit&quot; or a factor from 0.5 to 4: %1</source>
+        <translation>le zoom vaut &quot;fit&quot; ou un facteur de 0.5 à 4&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>the language is one of en, de, fr, es: %1</source>
+        <translation>la langue est l&apos;une de en, de, fr, es&#xa0;: %1</translation>
     </message>
 </context>
 </TS>

@@ -230,6 +230,46 @@ TEST_F(LessonFilesInWindow, ARefusedFileIsToldWithItsLineAndChangesNothing) {
     EXPECT_EQ(describe(form->lesson()), before);
 }
 
+// The reasons are the window's language as its frame is; the keys and values
+// of the file stay as they are written.
+TEST_F(LessonFilesInWindow, ARefusedFileIsToldInTheWindowsLanguage) {
+    QDir(folder.path()).mkdir("lessons.vibrano");
+    struct Case {
+        const char* language;
+        QByteArray bytes; // empty: the folder above
+        QString frame, reason;
+    };
+    const QString de = "Die Unterrichtsstunde %1 konnte nicht geöffnet werden:\n%2";
+    const QString fr = "La séance %1 n'a pas pu être ouverte\u00a0:\n%2";
+    const Case cases[] = {
+        {"de", "vibrano-lesson = 1\nmass = 2\nreport = no\n", de,
+         "Zeile 3: \"report\" ist \"shown\" oder \"hidden\": \"no\""},
+        {"de", "vibrano-lesson = 1\nzoom = 9\n", de,
+         "Zeile 2: Der Zoom ist \"fit\" oder ein Faktor von 0.5 bis 4: \"9\""},
+        {"de", QByteArray("vibrano-lesson = 1\ntitle = a\0b\n", 30), de,
+         "Zeile 2: Ein NUL-Byte: Dies ist keine Textdatei"},
+        {"de", "vibrano-lesson = 2\n", de,
+         "Zeile 1: Diese Unterrichtsstunde hat eine neuere Version (\"2\"), als dieses VIBRANO "
+         "liest (1): Ein neueres VIBRANO hat sie geschrieben"},
+        {"de", QByteArray(most_lesson_bytes + 1, 'x'), de,
+         "Die Datei ist größer, als eine Unterrichtsstunde sein kann (65536 Byte)"},
+        {"de", {}, de, "Das ist ein Ordner"},
+        {"fr", "vibrano-lesson = 1\nlanguage = it\n", fr,
+         "ligne 2\u00a0: la langue est l'une de en, de, fr, es\u00a0: \"it\""},
+    };
+    for (const Case& c : cases) {
+        form->set_language_and_zoom(c.language, Zoom{});
+        const QString path = c.bytes.isEmpty()
+                                 ? folder.filePath("lessons.vibrano")
+                                 : write_file(folder.filePath("refused.vibrano"), c.bytes);
+        told.clear();
+        open_by_key(path);
+        ASSERT_EQ(told.size(), 1) << c.reason.toStdString();
+        EXPECT_EQ(told[0], c.frame.arg(path, c.reason));
+    }
+    form->set_language_and_zoom("", Zoom{});
+}
+
 TEST_F(LessonFilesInWindow, NoLessonOpensDuringARun) {
     const QString lesson = write_file(folder.filePath("l.vibrano"), measure_it);
     bool tried = false;
