@@ -47,7 +47,9 @@ protected:
         if (start_file.isEmpty()) return;
         std::FILE* err = std::tmpfile();
         std::optional<WindowSettings> given = window_settings(
-            {"vibrano", write_file(files.filePath("start.vibrano"), start_file)}, err);
+            QStringList{"vibrano", write_file(files.filePath("start.vibrano"), start_file)} +
+                start_options,
+            err);
         std::rewind(err);
         for (int c; (c = std::fgetc(err)) != EOF;) start_err += char(c);
         std::fclose(err);
@@ -73,7 +75,8 @@ protected:
     }
     QStringList report_lines() const { return report_text("summary").split('\n'); }
 
-    QByteArray start_file; // set before SetUp: the lesson given at start
+    QByteArray start_file;     // set before SetUp: the lesson given at start
+    QStringList start_options; // and the options beside it
     std::string start_err;
     QTemporaryDir files;
     QString open_answer;
@@ -160,6 +163,28 @@ TEST_F(RefusedAtStart, OpensAtItsDefaultsAndTellsWhyOnceOpen) {
     EXPECT_TRUE(told[0].endsWith("start.vibrano could not be opened:\n"
                                  "line 3: report is shown or hidden: \"no\""))
         << told[0].toStdString();
+}
+
+class RefusedAtStartInGerman : public LessonWindowTest {
+protected:
+    void SetUp() override {
+        start_file = "vibrano-lesson = 1\nmass = 2\nreport = no\n";
+        start_options = {"--language", "de"};
+        LessonWindowTest::SetUp();
+    }
+};
+
+TEST_F(RefusedAtStartInGerman, TellsWhyInTheWindowsLanguageAndOnStderrInEnglish) {
+    EXPECT_NE(start_err.find("could not be opened: line 3: report is shown or hidden: \"no\""),
+              std::string::npos)
+        << start_err;
+    QCoreApplication::processEvents();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].startsWith("Die Unterrichtsstunde ")) << told[0].toStdString();
+    EXPECT_TRUE(told[0].endsWith("start.vibrano konnte nicht geöffnet werden:\n"
+                                 "Zeile 3: \"report\" ist \"shown\" oder \"hidden\": \"no\""))
+        << told[0].toStdString();
+    form->set_language_and_zoom("", Zoom{});
 }
 
 using LessonFilesInWindow = LessonWindowTest;
