@@ -5,7 +5,7 @@
     <name>vibrano::AccessibleTexts</name>
     <message>
         <source>A mass on a spring: its motion, plotted against time</source>
-        <translation>Une masse accrochée à un ressort : son mouvement, tracé en fonction du temps</translation>
+        <translation>Une masse accrochée à un ressort&#xa0;: son mouvement, tracé en fonction du temps</translation>
     </message>
     <message>
         <source>Mass, in kilograms</source>
@@ -41,19 +41,19 @@
     </message>
     <message>
         <source>The mass on the spring, in kilograms; read when RUN or RESET is pressed</source>
-        <translation>La masse accrochée au ressort, en kilogrammes ; lue quand on appuie sur LANCER ou RAZ</translation>
+        <translation>La masse accrochée au ressort, en kilogrammes&#xa0;; lue quand on appuie sur LANCER ou RAZ</translation>
     </message>
     <message>
         <source>The spring&apos;s stiffness, in newtons per metre; read when RUN or RESET is pressed</source>
-        <translation>La raideur du ressort, en newtons par mètre ; lue quand on appuie sur LANCER ou RAZ</translation>
+        <translation>La raideur du ressort, en newtons par mètre&#xa0;; lue quand on appuie sur LANCER ou RAZ</translation>
     </message>
     <message>
         <source>Where the mass starts, in metres from the middle; read when RUN or RESET is pressed</source>
-        <translation>Là où la masse part, en mètres depuis le milieu ; lue quand on appuie sur LANCER ou RAZ</translation>
+        <translation>Là où la masse part, en mètres depuis le milieu&#xa0;; lue quand on appuie sur LANCER ou RAZ</translation>
     </message>
     <message>
         <source>How fast the mass starts, in metres per second; read when RUN or RESET is pressed</source>
-        <translation>La vitesse à laquelle la masse part, en mètres par seconde ; lue quand on appuie sur LANCER ou RAZ</translation>
+        <translation>La vitesse à laquelle la masse part, en mètres par seconde&#xa0;; lue quand on appuie sur LANCER ou RAZ</translation>
     </message>
     <message>
         <source>Friction</source>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>Friction, how much it slows the mass: none, low, moderate or high</source>
-        <translation>Frottement, à quel point il freine la masse : sans, faible, moyen ou fort</translation>
+        <translation>Frottement, à quel point il freine la masse&#xa0;: sans, faible, moyen ou fort</translation>
     </message>
     <message>
         <source>Displacement x, in metres</source>
@@ -105,7 +105,7 @@
     </message>
     <message>
         <source>Strip: the mass on its track</source>
-        <translation>Bande : la masse sur son rail</translation>
+        <translation>Bande&#xa0;: la masse sur son rail</translation>
     </message>
     <message>
         <source>Graph of x, v and acceleration against time</source>
@@ -117,11 +117,11 @@
     </message>
     <message>
         <source>Reads the fields and starts a run; pressed during a run, starts it over</source>
-        <translation>Lit les champs et lance une simulation ; pendant une simulation, la recommence</translation>
+        <translation>Lit les champs et lance une simulation&#xa0;; pendant une simulation, la recommence</translation>
     </message>
     <message>
         <source>Ends the run; the graph and the values stay</source>
-        <translation>Arrête la simulation ; le graphe et les valeurs restent</translation>
+        <translation>Arrête la simulation&#xa0;; le graphe et les valeurs restent</translation>
     </message>
     <message>
         <source>Ends the program</source>
@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>Opens the report: amplitude, peak speed and acceleration, period, energy</source>
-        <translation>Ouvre le bilan : amplitude, vitesse et accélération maximales, période, énergie</translation>
+        <translation>Ouvre le bilan&#xa0;: amplitude, vitesse et accélération maximales, période, énergie</translation>
     </message>
     <message>
         <source>Simulation</source>
@@ -205,7 +205,7 @@
     </message>
     <message>
         <source>Numbers: theory and fit</source>
-        <translation>Nombres : théorie et ajustement</translation>
+        <translation>Nombres&#xa0;: théorie et ajustement</translation>
     </message>
     <message>
         <source>The damping numbers and the fit of the run, beside the theory</source>
@@ -253,7 +253,7 @@
     </message>
     <message>
         <source>No ball yet: RESET or RUN puts it on the track</source>
-        <translation>Pas encore de bille : RAZ ou LANCER la pose sur le rail</translation>
+        <translation>Pas encore de bille&#xa0;: RAZ ou LANCER la pose sur le rail</translation>
     </message>
     <message>
         <source>The ball is in the middle of the track</source>
@@ -269,34 +269,34 @@
     </message>
     <message>
         <source>Empty but for its time axis, from 0 to %1 seconds: RUN plots x in red, v in blue and the acceleration in black against time</source>
-        <translation>Vide, à part son axe du temps, de 0 à %1 secondes : LANCER trace x en rouge, v en bleu et l&apos;accélération en noir en fonction du temps</translation>
+        <translation>Vide, à part son axe du temps, de 0 à %1 secondes&#xa0;: LANCER trace x en rouge, v en bleu et l&apos;accélération en noir en fonction du temps</translation>
     </message>
     <message>
         <source>Empty: RUN plots x in red, v in blue and the acceleration in black against time</source>
-        <translation>Vide : LANCER trace x en rouge, v en bleu et l&apos;accélération en noir en fonction du temps</translation>
+        <translation>Vide&#xa0;: LANCER trace x en rouge, v en bleu et l&apos;accélération en noir en fonction du temps</translation>
     </message>
     <message>
         <source>x in red, v in blue and the acceleration in black, against time from 0 to %1 seconds; the run went to %2 seconds. %3 %4 %5</source>
-        <translation>x en rouge, v en bleu et l&apos;accélération en noir, en fonction du temps de 0 à %1 secondes ; la simulation est allée jusqu&apos;à %2 secondes. %3 %4 %5</translation>
+        <translation>x en rouge, v en bleu et l&apos;accélération en noir, en fonction du temps de 0 à %1 secondes&#xa0;; la simulation est allée jusqu&apos;à %2 secondes. %3 %4 %5</translation>
     </message>
     <message>
         <source>Largest x: %1 metres at %2 seconds.</source>
-        <translation>x maximal : %1 mètres à %2 secondes.</translation>
+        <translation>x maximal&#xa0;: %1 mètres à %2 secondes.</translation>
     </message>
     <message>
         <source>Largest v: %1 metres per second at %2 seconds.</source>
-        <translation>v maximal : %1 mètres par seconde à %2 secondes.</translation>
+        <translation>v maximal&#xa0;: %1 mètres par seconde à %2 secondes.</translation>
     </message>
     <message>
         <source>Largest acceleration: %1 metres per second squared at %2 seconds.</source>
-        <translation>Accélération maximale : %1 mètres par seconde carrée à %2 secondes.</translation>
+        <translation>Accélération maximale&#xa0;: %1 mètres par seconde carrée à %2 secondes.</translation>
     </message>
 </context>
 <context>
     <name>vibrano::ButtonShortcuts</name>
     <message>
         <source>Keys: %1</source>
-        <translation>Touches : %1</translation>
+        <translation>Touches&#xa0;: %1</translation>
     </message>
 </context>
 <context>
