@@ -9,6 +9,7 @@
 #include "lesson/lesson_text.h"
 #include "lesson_view.h"
 #include "screen/lab_window.h"
+#include "screen/language.h"
 #include "screen/window_command.h"
 
 #include <QTabWidget>
@@ -45,6 +46,8 @@ protected:
             return SaveAnswer{open_answer, 0};
         };
         if (start_file.isEmpty()) return;
+        // As the program reads its command line: before the window speaks.
+        use_language("en");
         std::FILE* err = std::tmpfile();
         std::optional<WindowSettings> given = window_settings(
             QStringList{"vibrano", write_file(files.filePath("start.vibrano"), start_file)} +
