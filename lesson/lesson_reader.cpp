@@ -2,6 +2,7 @@
 
 #include "model/parameters.h"
 #include "model/quoted_text.h"
+#include "model/user_text.h"
 #include "options/command_options.h"
 
 #include <algorithm>
@@ -59,12 +60,15 @@ std::optional<std::string> unreadable(std::string_view line) {
     for (std::size_t at = 0; at < line.size();) {
         char32_t code = 0;
         const std::size_t length = utf8_character(line.substr(at), code);
-        if (code == 0 && length == 1) return "a NUL byte: this is no text file";
-        if (length == 0) return "the text is not UTF-8";
+        if (code == 0 && length == 1)
+            return user_text("vibrano::LessonReader", "a NUL byte: this is no text file");
+        if (length == 0) return user_text("vibrano::LessonReader", "the text is not UTF-8");
         if ((code < 0x20 && code != '\t') || (code >= 0x7F && code < 0xA0)) {
             char hex[16];
             std::snprintf(hex, sizeof hex, "U+%04X", unsigned(code));
-            return std::string("a control character (") + hex + "): a lesson is plain text";
+            return fill(user_text("vibrano::LessonReader",
+                                  "a control character (%1): a lesson is plain text"),
+                        {hex});
         }
         at += length;
     }
@@ -81,14 +85,16 @@ std::size_t characters(std::string_view text) {
 std::string text_of(std::string_view key, std::string_view value, std::size_t most,
                     std::string& into) {
     if (characters(value) > most)
-        return std::string(key) + " is at most " + std::to_string(most) + " characters long";
+        return fill(user_text("vibrano::LessonReader", "%1 is at most %2 characters long"),
+                    {key, std::to_string(most)});
     into = value;
     return {};
 }
 
 std::string shown_or_hidden(std::string_view key, std::string_view value, bool& shown) {
     if (value != "shown" && value != "hidden")
-        return std::string(key) + " is shown or hidden: " + quote_typed(value);
+        return fill(user_text("vibrano::LessonReader", "%1 is shown or hidden: %2"),
+                    {key, quote_typed(value)});
     shown = value == "shown";
     return {};
 }
@@ -125,14 +131,18 @@ const std::array<Key, 12>& keys() {
          [](std::string_view v, Lesson& l) -> std::string {
              l.preset.friction = friction_named(v);
              if (l.preset.friction) return {};
-             return "friction is none, low, moderate or high: " + quote_typed(v);
+             return fill(
+                 user_text("vibrano::LessonReader", "friction is none, low, moderate or high: %1"),
+                 {quote_typed(v)});
          }},
         {"drive",
          [](std::string_view v, Lesson& l) -> std::string {
              Drive drive;
              if (!read_drive(v, drive).empty())
-                 return "drive is F0:OMEGA, a force in N and a frequency in rad/s: " +
-                        quote_typed(v);
+                 return fill(
+                     user_text("vibrano::LessonReader",
+                               "drive is F0:OMEGA, a force in N and a frequency in rad/s: %1"),
+                     {quote_typed(v)});
              l.preset.drive = drive;
              return {};
          }},
@@ -154,19 +164,22 @@ std::string key_list() {
 
 // The version line's refusal, or nothing when it names a version this reads.
 std::optional<std::string> version_refused(std::string_view key, std::string_view value) {
-    const std::string expected = "a lesson starts with the line \"" + std::string(version_key) +
-                                 " = " + std::to_string(lesson_version) + "\"";
-    if (key != version_key) return expected;
+    if (key != version_key)
+        return fill(user_text("vibrano::LessonReader", "a lesson starts with the line \"%1\""),
+                    {std::string(version_key) + " = " + std::to_string(lesson_version)});
     int version = 0;
     const char* end = value.data() + value.size();
     auto [ptr, ec] = std::from_chars(value.data(), end, version);
     if (ec == std::errc::result_out_of_range ||
         (ec == std::errc() && ptr == end && version > lesson_version))
-        return "this lesson is of a newer version (" + quote_typed(value) +
-               ") than this VIBRANO reads (" + std::to_string(lesson_version) +
-               "): a newer VIBRANO wrote it";
+        return fill(
+            user_text("vibrano::LessonReader",
+                      "this lesson is of a newer version (%1) than this VIBRANO reads (%2): a "
+                      "newer VIBRANO wrote it"),
+            {quote_typed(value), std::to_string(lesson_version)});
     if (ec != std::errc() || ptr != end || version < 1)
-        return "the version is a whole number from 1: " + quote_typed(value);
+        return fill(user_text("vibrano::LessonReader", "the version is a whole number from 1: %1"),
+                    {quote_typed(value)});
     return std::nullopt;
 }
 
@@ -174,13 +187,16 @@ std::optional<std::string> version_refused(std::string_view key, std::string_vie
 
 std::string refusal_text(const LessonRefusal& refusal) {
     if (refusal.line == 0) return refusal.reason;
-    return "line " + std::to_string(refusal.line) + ": " + refusal.reason;
+    return fill(user_text("vibrano::LessonReader", "line %1: %2"),
+                {std::to_string(refusal.line), refusal.reason});
 }
 
 std::optional<LessonRefusal> read_lesson(std::string_view text, Lesson& lesson) {
     if (text.size() > most_lesson_bytes)
-        return LessonRefusal{0, "the file is larger than a lesson can be (" +
-                                    std::to_string(most_lesson_bytes) + " bytes)"};
+        return LessonRefusal{0,
+                             fill(user_text("vibrano::LessonReader",
+                                            "the file is larger than a lesson can be (%1 bytes)"),
+                                  {std::to_string(most_lesson_bytes)})};
     // A byte order mark, as some editors write at the start, is no text.
     if (text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
     Lesson read;
@@ -213,18 +229,24 @@ std::optional<LessonRefusal> read_lesson(std::string_view text, Lesson& lesson) 
         }
         if (content.empty() || content[0] == '#' || content[0] == ';') continue;
         if (equals == std::string_view::npos || key.empty())
-            return refused("not a line \"key = value\": " + quote_typed(content));
-        if (key == version_key) return refused("the version is given twice, first on line 1");
+            return refused(
+                fill(user_text("vibrano::LessonReader", "not a line \"key = value\": %1"),
+                     {quote_typed(content)}));
+        if (key == version_key)
+            return refused(
+                user_text("vibrano::LessonReader", "the version is given twice, first on line 1"));
         const auto& all = keys();
         const auto found =
             std::find_if(all.begin(), all.end(), [&](const Key& k) { return k.name == key; });
         if (found == all.end())
-            return refused("unknown key " + quote_typed(key) + "; a lesson's keys are " +
-                           key_list());
+            return refused(
+                fill(user_text("vibrano::LessonReader", "unknown key %1; a lesson's keys are %2"),
+                     {quote_typed(key), key_list()}));
         std::size_t& first = given[std::size_t(found - all.begin())];
         if (first != 0)
-            return refused(quote_typed(key) + " is given twice, first on line " +
-                           std::to_string(first));
+            return refused(
+                fill(user_text("vibrano::LessonReader", "%1 is given twice, first on line %2"),
+                     {quote_typed(key), std::to_string(first)}));
         first = number;
         if (std::string problem = found->read(value, read); !problem.empty())
             return refused(problem);

@@ -1,6 +1,7 @@
 #include "screen/window_command.h"
 
 #include "screen/desktop_contrast.h"
+#include "screen/language.h"
 #include "screen/system.h"
 
 #include "lesson/lesson_file.h"
@@ -59,22 +60,33 @@ WindowOptions add_window_options(CommandLine& parser) {
             parser.add({"zoom"}, true)};
 }
 
-// The lesson at `path` in `settings`; a refused one is told on `err` and,
-// once the window is open, to the user who double-clicked it.
-void open_lesson_file(const QString& path, WindowSettings& settings, std::FILE* err) {
+// The lesson at `path` in `settings`; a refused one is told on `err`, and
+// returned to be told to the user who double-clicked it.
+std::optional<LessonRefusal> open_lesson_file(const QString& path, WindowSettings& settings,
+                                              std::FILE* err) {
     Lesson lesson;
-    if (const auto refusal = read_lesson_file(QFile::encodeName(path).toStdString(), lesson)) {
-        const std::string reason = refusal_text(*refusal);
+    if (auto refusal = read_lesson_file(QFile::encodeName(path).toStdString(), lesson)) {
         std::fprintf(err, "vibrano: the lesson %s could not be opened: %s\n",
-                     quote_typed(path.toStdString()).c_str(), reason.c_str());
-        settings.lesson_refused = lesson_refusal_text(path, reason);
-        return;
+                     quote_typed(path.toStdString()).c_str(), refusal_text(*refusal).c_str());
+        return refusal;
     }
     settings.preset = lesson.preset;
     settings.language = lesson.language;
     if (lesson.zoom) settings.zoom = *lesson.zoom;
     settings.shown = lesson.shown;
     settings.notes = lesson.notes;
+    return std::nullopt;
+}
+
+// Why the lesson at `path` was refused, in the language the window opens in
+// without it: the reason is worded before the window speaks, so it is read
+// again in that language (`refusal` stays, should the file have changed).
+QString refusal_for_user(const QString& path, const std::string& language, LessonRefusal refusal) {
+    use_language(language);
+    Lesson lesson;
+    if (auto again = read_lesson_file(QFile::encodeName(path).toStdString(), lesson))
+        refusal = std::move(*again);
+    return lesson_refusal_text(path, refusal_text(refusal));
 }
 
 } // namespace
@@ -114,8 +126,12 @@ std::optional<WindowSettings> window_settings(const QStringList& arguments, std:
     WindowSettings settings;
     std::string problem = parse_strictly(parser, texts, 1);
     // The lesson's values first, for the options beside it to override.
-    if (problem.empty() && !parser.plain_arguments().empty())
-        open_lesson_file(QString::fromStdString(parser.plain_arguments().front()), settings, err);
+    QString lesson_path;
+    std::optional<LessonRefusal> refused;
+    if (problem.empty() && !parser.plain_arguments().empty()) {
+        lesson_path = QString::fromStdString(parser.plain_arguments().front());
+        refused = open_lesson_file(lesson_path, settings, err);
+    }
     if (problem.empty()) problem = options.read(parser, settings.preset);
     if (problem.empty() && parser.is_set(window.language))
         problem = read_language(parser.value(window.language), settings.language);
@@ -123,6 +139,8 @@ std::optional<WindowSettings> window_settings(const QStringList& arguments, std:
         problem = read_zoom(parser.value(window.zoom), settings.zoom);
     if (problem.empty()) {
         settings.high_contrast = parser.is_set(window.high_contrast) || desktop_asks_high_contrast();
+        if (refused)
+            settings.lesson_refused = refusal_for_user(lesson_path, settings.language, *refused);
         return settings;
     }
     std::fprintf(err, "vibrano: %s\n\n%s", problem.c_str(), usage().c_str());

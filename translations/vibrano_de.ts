@@ -620,6 +620,21 @@
     </message>
 </context>
 <context>
+    <name>vibrano::LessonFile</name>
+    <message>
+        <source>it is a folder</source>
+        <translation>Das ist ein Ordner</translation>
+    </message>
+    <message>
+        <source>it could not be opened</source>
+        <translation>Die Datei konnte nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>it could not be read</source>
+        <translation>Die Datei konnte nicht gelesen werden</translation>
+    </message>
+</context>
+<context>
     <name>vibrano::LessonFiles</name>
     <message>
         <source>VIBRANO lessons (*.vibrano)</source>
@@ -662,6 +677,73 @@
 %2</source>
         <translation>Die Unterrichtsstunde konnte nicht als %1 gespeichert werden:
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>vibrano::LessonReader</name>
+    <message>
+        <source>a NUL byte: this is no text file</source>
+        <translation>Ein NUL-Byte: Dies ist keine Textdatei</translation>
+    </message>
+    <message>
+        <source>the text is not UTF-8</source>
+        <translation>Der Text ist kein UTF-8</translation>
+    </message>
+    <message>
+        <source>a control character (%1): a lesson is plain text</source>
+        <translation>Ein Steuerzeichen (%1): Eine Unterrichtsstunde ist reiner Text</translation>
+    </message>
+    <message>
+        <source>%1 is at most %2 characters long</source>
+        <translation>&quot;%1&quot; ist höchstens %2 Zeichen lang</translation>
+    </message>
+    <message>
+        <source>%1 is shown or hidden: %2</source>
+        <translation>&quot;%1&quot; ist &quot;shown&quot; oder &quot;hidden&quot;: %2</translation>
+    </message>
+    <message>
+        <source>friction is none, low, moderate or high: %1</source>
+        <translation>&quot;friction&quot; ist &quot;none&quot;, &quot;low&quot;, &quot;moderate&quot; oder &quot;high&quot;: %1</translation>
+    </message>
+    <message>
+        <source>drive is F0:OMEGA, a force in N and a frequency in rad/s: %1</source>
+        <translation>&quot;drive&quot; ist F0:OMEGA, eine Kraft in N und eine Kreisfrequenz in rad/s: %1</translation>
+    </message>
+    <message>
+        <source>a lesson starts with the line &quot;%1&quot;</source>
+        <translation>Eine Unterrichtsstunde beginnt mit der Zeile &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>this lesson is of a newer version (%1) than this VIBRANO reads (%2): a newer VIBRANO wrote it</source>
+        <translation>Diese Unterrichtsstunde hat eine neuere Version (%1), als dieses VIBRANO liest (%2): Ein neueres VIBRANO hat sie geschrieben</translation>
+    </message>
+    <message>
+        <source>the version is a whole number from 1: %1</source>
+        <translation>Die Version ist eine ganze Zahl ab 1: %1</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>the file is larger than a lesson can be (%1 bytes)</source>
+        <translation>Die Datei ist größer, als eine Unterrichtsstunde sein kann (%1 Byte)</translation>
+    </message>
+    <message>
+        <source>not a line &quot;key = value&quot;: %1</source>
+        <translation>Keine Zeile der Form &quot;Schlüssel = Wert&quot;: %1</translation>
+    </message>
+    <message>
+        <source>the version is given twice, first on line 1</source>
+        <translation>Die Version ist zweimal angegeben, zuerst in Zeile 1</translation>
+    </message>
+    <message>
+        <source>unknown key %1; a lesson&apos;s keys are %2</source>
+        <translation>Unbekannter Schlüssel %1; die Schlüssel einer Unterrichtsstunde sind %2</translation>
+    </message>
+    <message>
+        <source>%1 is given twice, first on line %2</source>
+        <translation>%1 ist zweimal angegeben, zuerst in Zeile %2</translation>
     </message>
 </context>
 <context>
@@ -845,6 +927,17 @@
     <message>
         <source>the motion grew beyond the range of numbers after t = %1 s; a step of 0.002 s is far too coarse for this spring and mass.</source>
         <translation>Die Bewegung ist nach t = %1 s über den Zahlenbereich hinausgewachsen; ein Schritt von 0.002 s ist für diese Feder und Masse viel zu grob.</translation>
+    </message>
+</context>
+<context>
+    <name>vibrano::WindowChoices</name>
+    <message>
+        <source>the zoom is &quot;fit&quot; or a factor from 0.5 to 4: %1</source>
+        <translation>Der Zoom ist &quot;fit&quot; oder ein Faktor von 0.5 bis 4: %1</translation>
+    </message>
+    <message>
+        <source>the language is one of en, de, fr, es: %1</source>
+        <translation>Die Sprache ist eine von en, de, fr, es: %1</translation>
     </message>
 </context>
 </TS>

@@ -620,6 +620,21 @@
     </message>
 </context>
 <context>
+    <name>vibrano::LessonFile</name>
+    <message>
+        <source>it is a folder</source>
+        <translation>es una carpeta</translation>
+    </message>
+    <message>
+        <source>it could not be opened</source>
+        <translation>no se pudo abrir el archivo</translation>
+    </message>
+    <message>
+        <source>it could not be read</source>
+        <translation>no se pudo leer el archivo</translation>
+    </message>
+</context>
+<context>
     <name>vibrano::LessonFiles</name>
     <message>
         <source>VIBRANO lessons (*.vibrano)</source>
@@ -662,6 +677,73 @@
 %2</source>
         <translation>No se pudo guardar la clase como %1:
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>vibrano::LessonReader</name>
+    <message>
+        <source>a NUL byte: this is no text file</source>
+        <translation>un byte NUL: esto no es un archivo de texto</translation>
+    </message>
+    <message>
+        <source>the text is not UTF-8</source>
+        <translation>el texto no está en UTF-8</translation>
+    </message>
+    <message>
+        <source>a control character (%1): a lesson is plain text</source>
+        <translation>un carácter de control (%1): una clase es texto sin formato</translation>
+    </message>
+    <message>
+        <source>%1 is at most %2 characters long</source>
+        <translation>&quot;%1&quot; tiene como máximo %2 caracteres</translation>
+    </message>
+    <message>
+        <source>%1 is shown or hidden: %2</source>
+        <translation>&quot;%1&quot; es &quot;shown&quot; o &quot;hidden&quot;: %2</translation>
+    </message>
+    <message>
+        <source>friction is none, low, moderate or high: %1</source>
+        <translation>&quot;friction&quot; es &quot;none&quot;, &quot;low&quot;, &quot;moderate&quot; o &quot;high&quot;: %1</translation>
+    </message>
+    <message>
+        <source>drive is F0:OMEGA, a force in N and a frequency in rad/s: %1</source>
+        <translation>&quot;drive&quot; es F0:OMEGA, una fuerza en N y una frecuencia angular en rad/s: %1</translation>
+    </message>
+    <message>
+        <source>a lesson starts with the line &quot;%1&quot;</source>
+        <translation>una clase empieza con la línea &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>this lesson is of a newer version (%1) than this VIBRANO reads (%2): a newer VIBRANO wrote it</source>
+        <translation>esta clase es de una versión más nueva (%1) que la que lee este VIBRANO (%2): la escribió un VIBRANO más nuevo</translation>
+    </message>
+    <message>
+        <source>the version is a whole number from 1: %1</source>
+        <translation>la versión es un número entero a partir de 1: %1</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>línea %1: %2</translation>
+    </message>
+    <message>
+        <source>the file is larger than a lesson can be (%1 bytes)</source>
+        <translation>el archivo es más grande de lo que puede ser una clase (%1 bytes)</translation>
+    </message>
+    <message>
+        <source>not a line &quot;key = value&quot;: %1</source>
+        <translation>no es una línea de la forma &quot;clave = valor&quot;: %1</translation>
+    </message>
+    <message>
+        <source>the version is given twice, first on line 1</source>
+        <translation>la versión aparece dos veces, primero en la línea 1</translation>
+    </message>
+    <message>
+        <source>unknown key %1; a lesson&apos;s keys are %2</source>
+        <translation>clave desconocida %1; las claves de una clase son %2</translation>
+    </message>
+    <message>
+        <source>%1 is given twice, first on line %2</source>
+        <translation>%1 aparece dos veces, primero en la línea %2</translation>
     </message>
 </context>
 <context>
@@ -845,6 +927,17 @@
     <message>
         <source>the motion grew beyond the range of numbers after t = %1 s; a step of 0.002 s is far too coarse for this spring and mass.</source>
         <translation>el movimiento superó el rango de los números tras t = %1 s; un paso de 0.002 s es demasiado grueso para este muelle y esta masa.</translation>
+    </message>
+</context>
+<context>
+    <name>vibrano::WindowChoices</name>
+    <message>
+        <source>the zoom is &quot;fit&quot; or a factor from 0.5 to 4: %1</source>
+        <translation>el zoom es &quot;fit&quot; o un factor de 0.5 a 4: %1</translation>
+    </message>
+    <message>
+        <source>the language is one of en, de, fr, es: %1</source>
+        <translation>el idioma es uno de en, de, fr, es: %1</translation>
     </message>
 </context>
 </TS>

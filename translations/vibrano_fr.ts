@@ -5,7 +5,7 @@
     <name>vibrano::AccessibleTexts</name>
     <message>
         <source>A mass on a spring: its motion, plotted against time</source>
-        <translation>Une masse accrochée à un ressort : son mouvement, tracé en fonction du temps</translation>
+        <translation>Une masse accrochée à un ressort&#xa0;: son mouvement, tracé en fonction du temps</translation>
     </message>
     <message>
         <source>Mass, in kilograms</source>
@@ -41,19 +41,19 @@
     </message>
     <message>
         <source>The mass on the spring, in kilograms; read when RUN or RESET is pressed</source>
-        <translation>La masse accrochée au ressort, en kilogrammes ; lue quand on appuie sur LANCER ou RAZ</translation>
+        <translation>La masse accrochée au ressort, en kilogrammes&#xa0;; lue quand on appuie sur LANCER ou RAZ</translation>
     </message>
     <message>
         <source>The spring&apos;s stiffness, in newtons per metre; read when RUN or RESET is pressed</source>
-        <translation>La raideur du ressort, en newtons par mètre ; lue quand on appuie sur LANCER ou RAZ</translation>
+        <translation>La raideur du ressort, en newtons par mètre&#xa0;; lue quand on appuie sur LANCER ou RAZ</translation>
     </message>
     <message>
         <source>Where the mass starts, in metres from the middle; read when RUN or RESET is pressed</source>
-        <translation>Là où la masse part, en mètres depuis le milieu ; lue quand on appuie sur LANCER ou RAZ</translation>
+        <translation>Là où la masse part, en mètres depuis le milieu&#xa0;; lue quand on appuie sur LANCER ou RAZ</translation>
     </message>
     <message>
         <source>How fast the mass starts, in metres per second; read when RUN or RESET is pressed</source>
-        <translation>La vitesse à laquelle la masse part, en mètres par seconde ; lue quand on appuie sur LANCER ou RAZ</translation>
+        <translation>La vitesse à laquelle la masse part, en mètres par seconde&#xa0;; lue quand on appuie sur LANCER ou RAZ</translation>
     </message>
     <message>
         <source>Friction</source>
@@ -61,7 +61,7 @@
     </message>
     <message>
         <source>Friction, how much it slows the mass: none, low, moderate or high</source>
-        <translation>Frottement, à quel point il freine la masse : sans, faible, moyen ou fort</translation>
+        <translation>Frottement, à quel point il freine la masse&#xa0;: sans, faible, moyen ou fort</translation>
     </message>
     <message>
         <source>Displacement x, in metres</source>
@@ -105,7 +105,7 @@
     </message>
     <message>
         <source>Strip: the mass on its track</source>
-        <translation>Bande : la masse sur son rail</translation>
+        <translation>Bande&#xa0;: la masse sur son rail</translation>
     </message>
     <message>
         <source>Graph of x, v and acceleration against time</source>
@@ -117,11 +117,11 @@
     </message>
     <message>
         <source>Reads the fields and starts a run; pressed during a run, starts it over</source>
-        <translation>Lit les champs et lance une simulation ; pendant une simulation, la recommence</translation>
+        <translation>Lit les champs et lance une simulation&#xa0;; pendant une simulation, la recommence</translation>
     </message>
     <message>
         <source>Ends the run; the graph and the values stay</source>
-        <translation>Arrête la simulation ; le graphe et les valeurs restent</translation>
+        <translation>Arrête la simulation&#xa0;; le graphe et les valeurs restent</translation>
     </message>
     <message>
         <source>Ends the program</source>
@@ -133,7 +133,7 @@
     </message>
     <message>
         <source>Opens the report: amplitude, peak speed and acceleration, period, energy</source>
-        <translation>Ouvre le bilan : amplitude, vitesse et accélération maximales, période, énergie</translation>
+        <translation>Ouvre le bilan&#xa0;: amplitude, vitesse et accélération maximales, période, énergie</translation>
     </message>
     <message>
         <source>Simulation</source>
@@ -205,7 +205,7 @@
     </message>
     <message>
         <source>Numbers: theory and fit</source>
-        <translation>Nombres : théorie et ajustement</translation>
+        <translation>Nombres&#xa0;: théorie et ajustement</translation>
     </message>
     <message>
         <source>The damping numbers and the fit of the run, beside the theory</source>
@@ -253,7 +253,7 @@
     </message>
     <message>
         <source>No ball yet: RESET or RUN puts it on the track</source>
-        <translation>Pas encore de bille : RAZ ou LANCER la pose sur le rail</translation>
+        <translation>Pas encore de bille&#xa0;: RAZ ou LANCER la pose sur le rail</translation>
     </message>
     <message>
         <source>The ball is in the middle of the track</source>
@@ -269,34 +269,34 @@
     </message>
     <message>
         <source>Empty but for its time axis, from 0 to %1 seconds: RUN plots x in red, v in blue and the acceleration in black against time</source>
-        <translation>Vide, à part son axe du temps, de 0 à %1 secondes : LANCER trace x en rouge, v en bleu et l&apos;accélération en noir en fonction du temps</translation>
+        <translation>Vide, à part son axe du temps, de 0 à %1 secondes&#xa0;: LANCER trace x en rouge, v en bleu et l&apos;accélération en noir en fonction du temps</translation>
     </message>
     <message>
         <source>Empty: RUN plots x in red, v in blue and the acceleration in black against time</source>
-        <translation>Vide : LANCER trace x en rouge, v en bleu et l&apos;accélération en noir en fonction du temps</translation>
+        <translation>Vide&#xa0;: LANCER trace x en rouge, v en bleu et l&apos;accélération en noir en fonction du temps</translation>
     </message>
     <message>
         <source>x in red, v in blue and the acceleration in black, against time from 0 to %1 seconds; the run went to %2 seconds. %3 %4 %5</source>
-        <translation>x en rouge, v en bleu et l&apos;accélération en noir, en fonction du temps de 0 à %1 secondes ; la simulation est allée jusqu&apos;à %2 secondes. %3 %4 %5</translation>
+        <translation>x en rouge, v en bleu et l&apos;accélération en noir, en fonction du temps de 0 à %1 secondes&#xa0;; la simulation est allée jusqu&apos;à %2 secondes. %3 %4 %5</translation>
     </message>
     <message>
         <source>Largest x: %1 metres at %2 seconds.</source>
-        <translation>x maximal : %1 mètres à %2 secondes.</translation>
+        <translation>x maximal&#xa0;: %1 mètres à %2 secondes.</translation>
     </message>
     <message>
         <source>Largest v: %1 metres per second at %2 seconds.</source>
-        <translation>v maximal : %1 mètres par seconde à %2 secondes.</translation>
+        <translation>v maximal&#xa0;: %1 mètres par seconde à %2 secondes.</translation>
     </message>
     <message>
         <source>Largest acceleration: %1 metres per second squared at %2 seconds.</source>
-        <translation>Accélération maximale : %1 mètres par seconde carrée à %2 secondes.</translation>
+        <translation>Accélération maximale&#xa0;: %1 mètres par seconde carrée à %2 secondes.</translation>
     </message>
 </context>
 <context>
     <name>vibrano::ButtonShortcuts</name>
     <message>
         <source>Keys: %1</source>
-        <translation>Touches : %1</translation>
+        <translation>Touches&#xa0;: %1</translation>
     </message>
 </context>
 <context>
@@ -620,6 +620,21 @@
     </message>
 </context>
 <context>
+    <name>vibrano::LessonFile</name>
+    <message>
+        <source>it is a folder</source>
+        <translation>c&apos;est un dossier</translation>
+    </message>
+    <message>
+        <source>it could not be opened</source>
+        <translation>le fichier n&apos;a pas pu être ouvert</translation>
+    </message>
+    <message>
+        <source>it could not be read</source>
+        <translation>le fichier n&apos;a pas pu être lu</translation>
+    </message>
+</context>
+<context>
     <name>vibrano::LessonFiles</name>
     <message>
         <source>VIBRANO lessons (*.vibrano)</source>
@@ -662,6 +677,73 @@
 %2</source>
         <translation>La séance n&apos;a pas pu être enregistrée sous %1&#xa0;:
 %2</translation>
+    </message>
+</context>
+<context>
+    <name>vibrano::LessonReader</name>
+    <message>
+        <source>a NUL byte: this is no text file</source>
+        <translation>un octet NUL&#xa0;: ce n&apos;est pas un fichier texte</translation>
+    </message>
+    <message>
+        <source>the text is not UTF-8</source>
+        <translation>le texte n&apos;est pas en UTF-8</translation>
+    </message>
+    <message>
+        <source>a control character (%1): a lesson is plain text</source>
+        <translation>un caractère de contrôle (%1)&#xa0;: une séance est du texte brut</translation>
+    </message>
+    <message>
+        <source>%1 is at most %2 characters long</source>
+        <translation>&quot;%1&quot; a au plus %2 caractères</translation>
+    </message>
+    <message>
+        <source>%1 is shown or hidden: %2</source>
+        <translation>&quot;%1&quot; vaut &quot;shown&quot; ou &quot;hidden&quot;&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>friction is none, low, moderate or high: %1</source>
+        <translation>&quot;friction&quot; vaut &quot;none&quot;, &quot;low&quot;, &quot;moderate&quot; ou &quot;high&quot;&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>drive is F0:OMEGA, a force in N and a frequency in rad/s: %1</source>
+        <translation>&quot;drive&quot; s&apos;écrit F0:OMEGA, une force en N et une pulsation en rad/s&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>a lesson starts with the line &quot;%1&quot;</source>
+        <translation>une séance commence par la ligne &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>this lesson is of a newer version (%1) than this VIBRANO reads (%2): a newer VIBRANO wrote it</source>
+        <translation>cette séance est d&apos;une version plus récente (%1) que celle que lit ce VIBRANO (%2)&#xa0;: un VIBRANO plus récent l&apos;a écrite</translation>
+    </message>
+    <message>
+        <source>the version is a whole number from 1: %1</source>
+        <translation>la version est un nombre entier à partir de 1&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>line %1: %2</source>
+        <translation>ligne %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>the file is larger than a lesson can be (%1 bytes)</source>
+        <translation>le fichier est plus grand qu&apos;une séance ne peut l&apos;être (%1 octets)</translation>
+    </message>
+    <message>
+        <source>not a line &quot;key = value&quot;: %1</source>
+        <translation>pas une ligne de la forme &quot;clé = valeur&quot;&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>the version is given twice, first on line 1</source>
+        <translation>la version est donnée deux fois, d&apos;abord à la ligne 1</translation>
+    </message>
+    <message>
+        <source>unknown key %1; a lesson&apos;s keys are %2</source>
+        <translation>clé inconnue %1&#xa0;; les clés d&apos;une séance sont %2</translation>
+    </message>
+    <message>
+        <source>%1 is given twice, first on line %2</source>
+        <translation>%1 est donnée deux fois, d&apos;abord à la ligne %2</translation>
     </message>
 </context>
 <context>
@@ -845,6 +927,17 @@
     <message>
         <source>the motion grew beyond the range of numbers after t = %1 s; a step of 0.002 s is far too coarse for this spring and mass.</source>
         <translation>le mouvement a dépassé le domaine des nombres après t = %1 s&#xa0;; un pas de 0.002 s est bien trop grossier pour ce ressort et cette masse.</translation>
+    </message>
+</context>
+<context>
+    <name>vibrano::WindowChoices</name>
+    <message>
+        <source>the zoom is &quot;fit&quot; or a factor from 0.5 to 4: %1</source>
+        <translation>le zoom vaut &quot;fit&quot; ou un facteur de 0.5 à 4&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>the language is one of en, de, fr, es: %1</source>
+        <translation>la langue est l&apos;une de en, de, fr, es&#xa0;: %1</translation>
     </message>
 </context>
 </TS>

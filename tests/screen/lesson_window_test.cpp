@@ -9,6 +9,7 @@
 #include "lesson/lesson_text.h"
 #include "lesson_view.h"
 #include "screen/lab_window.h"
+#include "screen/language.h"
 #include "screen/window_command.h"
 
 #include <QTabWidget>
@@ -45,9 +46,13 @@ protected:
             return SaveAnswer{open_answer, 0};
         };
         if (start_file.isEmpty()) return;
+        // As the program reads its command line: before the window speaks.
+        use_language("en");
         std::FILE* err = std::tmpfile();
         std::optional<WindowSettings> given = window_settings(
-            {"vibrano", write_file(files.filePath("start.vibrano"), start_file)}, err);
+            QStringList{"vibrano", write_file(files.filePath("start.vibrano"), start_file)} +
+                start_options,
+            err);
         std::rewind(err);
         for (int c; (c = std::fgetc(err)) != EOF;) start_err += char(c);
         std::fclose(err);
@@ -73,7 +78,8 @@ protected:
     }
     QStringList report_lines() const { return report_text("summary").split('\n'); }
 
-    QByteArray start_file; // set before SetUp: the lesson given at start
+    QByteArray start_file;     // set before SetUp: the lesson given at start
+    QStringList start_options; // and the options beside it
     std::string start_err;
     QTemporaryDir files;
     QString open_answer;
@@ -162,6 +168,28 @@ TEST_F(RefusedAtStart, OpensAtItsDefaultsAndTellsWhyOnceOpen) {
         << told[0].toStdString();
 }
 
+class RefusedAtStartInGerman : public LessonWindowTest {
+protected:
+    void SetUp() override {
+        start_file = "vibrano-lesson = 1\nmass = 2\nreport = no\n";
+        start_options = {"--language", "de"};
+        LessonWindowTest::SetUp();
+    }
+};
+
+TEST_F(RefusedAtStartInGerman, TellsWhyInTheWindowsLanguageAndOnStderrInEnglish) {
+    EXPECT_NE(start_err.find("could not be opened: line 3: report is shown or hidden: \"no\""),
+              std::string::npos)
+        << start_err;
+    QCoreApplication::processEvents();
+    ASSERT_EQ(told.size(), 1);
+    EXPECT_TRUE(told[0].startsWith("Die Unterrichtsstunde ")) << told[0].toStdString();
+    EXPECT_TRUE(told[0].endsWith("start.vibrano konnte nicht geöffnet werden:\n"
+                                 "Zeile 3: \"report\" ist \"shown\" oder \"hidden\": \"no\""))
+        << told[0].toStdString();
+    form->set_language_and_zoom("", Zoom{});
+}
+
 using LessonFilesInWindow = LessonWindowTest;
 
 TEST_F(LessonFilesInWindow, ASavedLessonOpensAsTheSetupItWasSavedFrom) {
@@ -228,6 +256,46 @@ TEST_F(LessonFilesInWindow, ARefusedFileIsToldWithItsLineAndChangesNothing) {
     ASSERT_EQ(told.size(), 2);
     EXPECT_TRUE(told[1].endsWith("No such file or directory")) << told[1].toStdString();
     EXPECT_EQ(describe(form->lesson()), before);
+}
+
+// The reasons are the window's language as its frame is; the keys and values
+// of the file stay as they are written.
+TEST_F(LessonFilesInWindow, ARefusedFileIsToldInTheWindowsLanguage) {
+    QDir(folder.path()).mkdir("lessons.vibrano");
+    struct Case {
+        const char* language;
+        QByteArray bytes; // empty: the folder above
+        QString frame, reason;
+    };
+    const QString de = "Die Unterrichtsstunde %1 konnte nicht geöffnet werden:\n%2";
+    const QString fr = "La séance %1 n'a pas pu être ouverte\u00a0:\n%2";
+    const Case cases[] = {
+        {"de", "vibrano-lesson = 1\nmass = 2\nreport = no\n", de,
+         "Zeile 3: \"report\" ist \"shown\" oder \"hidden\": \"no\""},
+        {"de", "vibrano-lesson = 1\nzoom = 9\n", de,
+         "Zeile 2: Der Zoom ist \"fit\" oder ein Faktor von 0.5 bis 4: \"9\""},
+        {"de", QByteArray("vibrano-lesson = 1\ntitle = a\0b\n", 30), de,
+         "Zeile 2: Ein NUL-Byte: Dies ist keine Textdatei"},
+        {"de", "vibrano-lesson = 2\n", de,
+         "Zeile 1: Diese Unterrichtsstunde hat eine neuere Version (\"2\"), als dieses VIBRANO "
+         "liest (1): Ein neueres VIBRANO hat sie geschrieben"},
+        {"de", QByteArray(most_lesson_bytes + 1, 'x'), de,
+         "Die Datei ist größer, als eine Unterrichtsstunde sein kann (65536 Byte)"},
+        {"de", {}, de, "Das ist ein Ordner"},
+        {"fr", "vibrano-lesson = 1\nlanguage = it\n", fr,
+         "ligne 2\u00a0: la langue est l'une de en, de, fr, es\u00a0: \"it\""},
+    };
+    for (const Case& c : cases) {
+        form->set_language_and_zoom(c.language, Zoom{});
+        const QString path = c.bytes.isEmpty()
+                                 ? folder.filePath("lessons.vibrano")
+                                 : write_file(folder.filePath("refused.vibrano"), c.bytes);
+        told.clear();
+        open_by_key(path);
+        ASSERT_EQ(told.size(), 1) << c.reason.toStdString();
+        EXPECT_EQ(told[0], c.frame.arg(path, c.reason));
+    }
+    form->set_language_and_zoom("", Zoom{});
 }
 
 TEST_F(LessonFilesInWindow, NoLessonOpensDuringARun) {
