@@ -7,12 +7,12 @@
 #include "runs/run_controller.h"
 #include "screen/button_shortcuts.h"
 #include "screen/contrast_scheme.h"
-#include "screen/focus_frame.h"
 #include "screen/friction_list.h"
 #include "screen/graph_menu.h"
 #include "screen/lab_window.h"
 #include "screen/language.h"
 #include "screen/lesson_files.h"
+#include "screen/main_panel.h"
 #include "screen/reader_texts.h"
 #include "screen/report_window.h"
 #include "screen/save_place.h"
@@ -37,66 +37,6 @@
 namespace vibrano {
 namespace {
 
-using toolkit::place;
-
-const QColor panel_grey(128, 128, 128);
-const QColor control_pink(255, 192, 255);
-
-QFont bookman(double points) {
-    QFont font("Bookman Old Style");
-    font.setPointSizeF(points);
-    font.setWeight(QFont::DemiBold);
-    return font;
-}
-
-void paint_background(QWidget* w, QColor colour) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::Window, colour);
-    w->setPalette(p);
-    w->setAutoFillBackground(true);
-}
-
-QFrame* panel(QWidget* parent, QColor colour) {
-    auto* frame = new QFrame(parent);
-    frame->setFrameShape(QFrame::NoFrame);
-    paint_background(frame, colour);
-    return frame;
-}
-
-QLabel* label(QWidget* parent, const char* name, const QString& text, int left, int top, int width,
-              int height) {
-    auto* l = new QLabel(text, parent);
-    l->setObjectName(name);
-    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    place(l, left, top, width, height);
-    return l;
-}
-
-QLabel* caption_label(QWidget* parent, const char* name, int top, QColor colour) {
-    QLabel* l = label(parent, name, {}, 3360, top, 2535, 375);
-    l->setAlignment(Qt::AlignRight | Qt::AlignTop);
-    QPalette p = l->palette();
-    p.setColor(QPalette::WindowText, colour);
-    l->setPalette(p);
-    return l;
-}
-
-QPushButton* button(QWidget* parent, const char* name, int left, int top, int width,
-                    int height) {
-    auto* b = new QPushButton(parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    b->setDefault(false);
-    place(b, left, top, width, height);
-    return b;
-}
-
-// At the window's zoom: taken while it is built, before any zoom, the
-// pictures' logical sizes are those of the panel's own size.
-QSize pixel_size(const QWidget* on, int width, int height) {
-    return {toolkit::twips_to_pixels(width, on), toolkit::twips_to_pixels(height, on)};
-}
-
 QString one_decimal(double value) {
     return QString::fromStdString(format_fixed(value, Pattern::OneDecimal));
 }
@@ -117,16 +57,16 @@ MainWindow::MainWindow(WindowSettings settings)
     show_only(settings.shown);
     runs_ = std::make_unique<RunController>(*this, state_, std::move(settings.runs));
     reader_texts_ = std::make_unique<ReaderTexts>(*this, state_, *runs_);
-    add_button_shortcuts(*this, run_buttons_);
+    add_button_shortcuts(*this, controls_.run_buttons);
     if (settings.high_contrast) use_high_contrast(*this);
-    connect(run_button_, &QPushButton::clicked, this, [this] { runs_->run(); });
-    connect(stop_button_, &QPushButton::clicked, this, [this] { runs_->stop(); });
-    connect(reset_button_, &QPushButton::clicked, this, [this] { runs_->reset(); });
+    connect(controls_.run_button, &QPushButton::clicked, this, [this] { runs_->run(); });
+    connect(controls_.stop_button, &QPushButton::clicked, this, [this] { runs_->stop(); });
+    connect(controls_.reset_button, &QPushButton::clicked, this, [this] { runs_->reset(); });
     save_place_ = std::make_unique<SavePlace>(this, std::move(settings.ask_save_path),
                                               std::move(settings.ask_open_path));
     lessons_ = new LessonFiles(*this, *save_place_, [this](const QString& t) { tell_user_(t); });
     new GraphMenu(
-        graph_, *runs_, *save_place_, [this](const QString& text) { tell_user_(text); },
+        controls_.graph, *runs_, *save_place_, [this](const QString& text) { tell_user_(text); },
         [this] { open_lab_view(); }, {lessons_->open_action(), lessons_->save_action()});
     auto* lab = new QAction(this);
     lab->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_L));
@@ -151,118 +91,35 @@ MainWindow::MainWindow(WindowSettings settings)
 MainWindow::~MainWindow() = default;
 
 void MainWindow::build(const Preset& preset) {
-    setFont(bookman(14.25));
-    paint_background(this, palette().color(QPalette::Button));
-    resize(pixel_size(this, 11880, 8490));
+    controls_ = build_main_panel(*this, preset);
 
-    label(this, "title", "VIBRANO", 240, 0, 5055, 495);
-    panel_ = panel(this, panel_grey);
-    panel_->setObjectName("panel");
-    place(panel_, 240, panel_top_below_title, panel_width_twips, panel_height_twips);
-
-    strip_ = new SurfaceView(pixel_size(this, strip_width_twips, strip_height_twips),
-                             picture_colour(palette().color(QPalette::Button)), panel_);
-    strip_->setObjectName("strip");
-    place(strip_, 120, 120, strip_width_twips, strip_height_twips);
-    graph_ =
-        new SurfaceView(pixel_size(this, graph_width_twips, graph_height_twips), colours::white,
-                        panel_);
-    graph_->setObjectName("graph");
-    place(graph_, 120, 2400, graph_width_twips, graph_height_twips);
-    strip_->setFocusPolicy(Qt::StrongFocus);
-    graph_->setFocusPolicy(Qt::StrongFocus);
-    new FocusFrame(*strip_);
-    new FocusFrame(*graph_);
-    strip_->surface().set_fill_colour(Colour{255, 0, 0});
-
-    QFrame* controls = panel(panel_, control_pink);
-    place(controls, 120, 5640, 11175, 2055);
-
-    field_captions_ = {label(controls, "mass_caption", {}, 120, 120, 1335, 300),
-                       label(controls, "stiffness_caption", {}, 120, 480, 1215, 300),
-                       label(controls, "displacement_caption", {}, 120, 840, 1215, 300),
-                       label(controls, "velocity_caption", {}, 120, 1200, 1215, 300)};
-    field_captions_[MassField]->setFont(bookman(12));
-    field_captions_[StiffnessField]->setFont(bookman(12));
-    const char* names[4] = {"mass_field", "stiffness_field", "displacement_field",
-                            "velocity_field"};
-    for (std::size_t i = 0; i < 4; ++i) {
-        parameter_fields_[i] = new QLineEdit(QString::fromStdString(preset.texts[i]), controls);
-        parameter_fields_[i]->setObjectName(names[i]);
-        parameter_fields_[i]->setFont(bookman(12));
-        place(parameter_fields_[i], 1680, 120 + 360 * int(i), 975, 315);
-    }
-    friction_list_ = new FrictionList(controls);
-    friction_list_->setObjectName("friction_list");
-    friction_list_->setFont(bookman(12));
-    place(friction_list_, 120, 1560, 2775, 405);
-    if (preset.friction) friction_list_->choose(*preset.friction);
-
-    x_caption_ = caption_label(controls, "x_caption", 120, QColor(255, 0, 0));
-    v_caption_ = caption_label(controls, "v_caption", 720, QColor(0, 0, 255));
-    accel_caption_ =
-        caption_label(controls, "accel_caption", 1320, palette().color(QPalette::ButtonText));
-    x_value_ = label(controls, "x_value", "", 6240, 120, 855, 375);
-    v_value_ = label(controls, "v_value", "", 6240, 720, 855, 375);
-    accel_value_ = label(controls, "accel_value", "", 6240, 1320, 855, 375);
-    time_value_ = label(controls, "time_value", "", 8160, 120, 2775, 375);
-
-    QFrame* buttons = panel(controls, control_pink);
-    buttons->setFrameShape(QFrame::Box);
-    buttons->setFrameShadow(QFrame::Plain);
-    buttons->setLineWidth(1);
-    place(buttons, 8040, 510, 3015, 1455);
-    reset_button_ = button(buttons, "reset_button", 120, 240, 1215, 375);
-    run_button_ = button(buttons, "run_button", 1320, 240, 1575, 375);
-    stop_button_ = button(buttons, "stop_button", 120, 600, 1215, 375);
-    quit_button_ = button(buttons, "quit_button", 1320, 600, 1560, 360);
-    save_button_ = button(buttons, "save_button", 120, 960, 1215, 375);
-    report_button_ = button(buttons, "report_button", 1320, 960, 1575, 375);
-    run_buttons_ = {reset_button_, run_button_,  stop_button_,
-                    quit_button_,  save_button_, report_button_};
-
-    QWidget* order[] = {reset_button_,
-                        run_button_,
-                        stop_button_,
-                        parameter_fields_[0],
-                        parameter_fields_[1],
-                        parameter_fields_[2],
-                        parameter_fields_[3],
-                        friction_list_,
-                        strip_,
-                        quit_button_,
-                        graph_,
-                        save_button_,
-                        report_button_};
-    for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
-
-    connect(quit_button_, &QPushButton::clicked, this, [] { toolkit::end(); });
-    connect(save_button_, &QPushButton::clicked, this, [this] { save_clicked(); });
-    connect(report_button_, &QPushButton::clicked, this, [this] { report_clicked(); });
-    connect(friction_list_, &FrictionList::edited, this, [this] { friction_edited(); });
+    connect(controls_.quit_button, &QPushButton::clicked, this, [] { toolkit::end(); });
+    connect(controls_.save_button, &QPushButton::clicked, this, [this] { save_clicked(); });
+    connect(controls_.report_button, &QPushButton::clicked, this, [this] { report_clicked(); });
+    connect(controls_.friction_list, &FrictionList::edited, this, [this] { friction_edited(); });
 
     built_ = true;
     set_texts();
-    set_strip_scale(strip_->surface());
+    set_strip_scale(controls_.strip->surface());
     // The graph's 20 s axis until the first run: the amplitude's first value.
-    draw_time_axis(graph_->surface(), state_.ampl);
-    reset_button_->setFocus();
+    draw_time_axis(controls_.graph->surface(), state_.ampl);
+    controls_.reset_button->setFocus();
 }
 
 void MainWindow::set_texts() {
     for (std::size_t i = 0; i < 4; ++i)
-        field_captions_[i]->setText(QString::fromStdString(field_label(int(i))));
+        controls_.field_captions[i]->setText(QString::fromStdString(field_label(int(i))));
     // A run's captions lose their " =" (DESIGN.md).
     const QString equals = run_captions_ ? "" : " =";
-    x_caption_->setText(tr("x [m]") + equals);
-    v_caption_->setText(tr("v [m/s]") + equals);
-    accel_caption_->setText(tr("acc [m/s^2]") + equals);
-    reset_button_->setText(tr("RESET"));
-    run_button_->setText(tr("RUN"));
-    stop_button_->setText(tr("STOP"));
-    quit_button_->setText(tr("QUIT"));
-    save_button_->setText(tr("SAVE"));
-    report_button_->setText(tr("REPORT"));
+    controls_.x_caption->setText(tr("x [m]") + equals);
+    controls_.v_caption->setText(tr("v [m/s]") + equals);
+    controls_.accel_caption->setText(tr("acc [m/s^2]") + equals);
+    controls_.reset_button->setText(tr("RESET"));
+    controls_.run_button->setText(tr("RUN"));
+    controls_.stop_button->setText(tr("STOP"));
+    controls_.quit_button->setText(tr("QUIT"));
+    controls_.save_button->setText(tr("SAVE"));
+    controls_.report_button->setText(tr("REPORT"));
 }
 
 void MainWindow::changeEvent(QEvent* event) {
@@ -270,7 +127,7 @@ void MainWindow::changeEvent(QEvent* event) {
     if (event->type() == QEvent::LanguageChange && built_) {
         set_texts();
         if (reader_texts_) reader_texts_->set_texts();
-        name_button_keys(run_buttons_);
+        name_button_keys(controls_.run_buttons);
         if (lessons_) lessons_->set_texts();
     }
     QWidget::changeEvent(event);
@@ -304,15 +161,15 @@ void MainWindow::zoom_to(double factor) {
     // sharp at the new size: the strip of a run at once, the rest from
     // their next drawing on.
     toolkit::zoom_window(this, factor);
-    strip_->set_zoom(factor);
-    graph_->set_zoom(factor);
+    controls_.strip->set_zoom(factor);
+    controls_.graph->set_zoom(factor);
     place_panel();
 }
 
 void MainWindow::place_panel() {
     const TwipsCorner at = panel_corner(toolkit::pixels_to_twips(width(), this),
                                         toolkit::pixels_to_twips(height(), this), zoom_factor_);
-    place(panel_, at.left, at.top, panel_width_twips, panel_height_twips);
+    toolkit::place(controls_.panel, at.left, at.top, panel_width_twips, panel_height_twips);
 }
 
 ReportWindow* MainWindow::report_window() const { return report_; }
@@ -321,38 +178,41 @@ LabWindow* MainWindow::lab_window() const { return lab_; }
 
 std::array<std::string, 4> MainWindow::parameter_texts() const {
     std::array<std::string, 4> texts;
-    for (std::size_t i = 0; i < 4; ++i) texts[i] = parameter_fields_[i]->text().toStdString();
+    for (std::size_t i = 0; i < 4; ++i)
+        texts[i] = controls_.parameter_fields[i]->text().toStdString();
     return texts;
 }
 
-Friction MainWindow::friction() const { return friction_list_->friction(); }
+Friction MainWindow::friction() const { return controls_.friction_list->friction(); }
 
 void MainWindow::show_buttons(const ButtonStates& buttons) {
     // The buttons that come on first, so that the focus can move to one of
     // them; the button that takes it is repainted at once, as the press that
     // moved it may go on for long (a run).
     for (std::size_t i = 0; i < run_button_count; ++i)
-        if (buttons.enabled[i]) run_buttons_[i]->setEnabled(true);
+        if (buttons.enabled[i]) controls_.run_buttons[i]->setEnabled(true);
     // A press that leaves no run going tells a reader where the run stopped.
     if (buttons.enabled[std::size_t(RunButton::reset)]) reader_texts_->refresh();
     if (buttons.focus) {
-        QPushButton* focus = run_buttons_[std::size_t(*buttons.focus)];
+        QPushButton* focus = controls_.run_buttons[std::size_t(*buttons.focus)];
         focus->setFocus();
         focus->repaint();
     }
     for (std::size_t i = 0; i < run_button_count; ++i)
-        if (!buttons.enabled[i]) run_buttons_[i]->setEnabled(false);
+        if (!buttons.enabled[i]) controls_.run_buttons[i]->setEnabled(false);
 }
 
 void MainWindow::clear_values() {
-    for (QLabel* value : {x_value_, v_value_, accel_value_, time_value_}) value->clear();
+    for (QLabel* value :
+         {controls_.x_value, controls_.v_value, controls_.accel_value, controls_.time_value})
+        value->clear();
 }
 
 void MainWindow::show_values(const Sample& sample) {
-    v_value_->setText(one_decimal(sample.v));
-    accel_value_->setText(one_decimal(sample.accel));
-    x_value_->setText(one_decimal(sample.x));
-    time_value_->setText("t [s]  " + one_decimal(sample.t));
+    controls_.v_value->setText(one_decimal(sample.v));
+    controls_.accel_value->setText(one_decimal(sample.accel));
+    controls_.x_value->setText(one_decimal(sample.x));
+    controls_.time_value->setText("t [s]  " + one_decimal(sample.t));
 }
 
 void MainWindow::show_run_captions() {
@@ -360,8 +220,8 @@ void MainWindow::show_run_captions() {
     set_texts();
 }
 
-Surface& MainWindow::strip() { return strip_->surface(); }
-Surface& MainWindow::graph() { return graph_->surface(); }
+Surface& MainWindow::strip() { return controls_.strip->surface(); }
+Surface& MainWindow::graph() { return controls_.graph->surface(); }
 
 void MainWindow::tell_user(const std::string& text) { tell_user_(QString::fromStdString(text)); }
 
@@ -371,7 +231,8 @@ void MainWindow::save_clicked() {
     QString problem = folder.problem;
     if (problem.isEmpty())
         problem = QString::fromLocal8Bit(
-            save_graph(graph_->surface(), QFile::encodeName(QDir(folder.path).filePath(name)).toStdString(),
+            save_graph(controls_.graph->surface(),
+                       QFile::encodeName(QDir(folder.path).filePath(name)).toStdString(),
                        screen_resolution()));
     if (!problem.isEmpty())
         tell_user_(tr("The graph could not be saved as %1 in %2:\n%3")
@@ -417,7 +278,7 @@ Lesson MainWindow::lesson() const {
     Lesson lesson;
     lesson.notes = notes_;
     lesson.preset.texts = parameter_texts();
-    if (friction_list_->chosen_index() >= 0) lesson.preset.friction = friction();
+    if (controls_.friction_list->chosen_index() >= 0) lesson.preset.friction = friction();
     lesson.preset.drive = runs_->drive();
     lesson.language = language_;
     lesson.zoom = zoom_;
@@ -428,11 +289,11 @@ Lesson MainWindow::lesson() const {
 bool MainWindow::open_lesson(const Lesson& lesson) {
     if (runs_->running()) return false;
     for (std::size_t i = 0; i < 4; ++i)
-        parameter_fields_[i]->setText(QString::fromStdString(lesson.preset.texts[i]));
+        controls_.parameter_fields[i]->setText(QString::fromStdString(lesson.preset.texts[i]));
     if (lesson.preset.friction)
-        friction_list_->choose(*lesson.preset.friction);
+        controls_.friction_list->choose(*lesson.preset.friction);
     else
-        friction_list_->forget_choice();
+        controls_.friction_list->forget_choice();
     runs_->set_drive(lesson.preset.drive);
     notes_ = lesson.notes;
     show_only(lesson.shown);
@@ -451,12 +312,13 @@ void MainWindow::set_language_and_zoom(const std::string& language, const Zoom& 
 void MainWindow::show_only(const Shown& shown) {
     shown_ = shown;
     // Shown as the window opens unless hidden: at its defaults nothing is touched.
-    if (report_button_->isHidden() == shown.report) report_button_->setVisible(shown.report);
+    if (controls_.report_button->isHidden() == shown.report)
+        controls_.report_button->setVisible(shown.report);
 }
 
 void MainWindow::friction_edited() {
     // RESET is disabled during a run; the focus then stays in the list.
-    if (reset_button_->isEnabled()) reset_button_->setFocus();
+    if (controls_.reset_button->isEnabled()) controls_.reset_button->setFocus();
 }
 
 void MainWindow::closeEvent(QCloseEvent* event) {

@@ -1,6 +1,7 @@
 #pragma once
 #include "model/state.h"
 #include "runs/run_panel.h"
+#include "screen/main_panel.h"
 #include "screen/window_settings.h"
 
 #include <QPointer>
@@ -9,21 +10,14 @@
 #include <array>
 #include <memory>
 
-class QFrame;
-class QLabel;
-class QLineEdit;
-class QPushButton;
-
 namespace vibrano {
 
-class FrictionList;
 class LabWindow;
 class ReaderTexts;
 class LessonFiles;
 class ReportWindow;
 class RunController;
 class SavePlace;
-class SurfaceView;
 
 // The main window, titled "VIBRANO" and covering its screen: the strip, the
 // graph, the parameter fields, the friction list, the live values and the six
@@ -93,31 +87,20 @@ private:
     OscillatorState state_;
     std::function<void(const QString&)> tell_user_;
 
-    QFrame* panel_; // the grey panel that holds everything below the title
-    SurfaceView* strip_;
-    SurfaceView* graph_;
-    std::array<QLineEdit*, 4> parameter_fields_; // mass, k, xo, vo
-    FrictionList* friction_list_;
-    std::array<QLabel*, 4> field_captions_; // mass, k, xo, vo
-    QLabel *x_caption_, *v_caption_, *accel_caption_;
-    QLabel *x_value_, *v_value_, *accel_value_, *time_value_;
-    QPushButton *reset_button_, *run_button_, *stop_button_;
-    QPushButton *quit_button_, *save_button_, *report_button_;
-    // The run's buttons in the order of RunButton.
-    std::array<QPushButton*, run_button_count> run_buttons_;
+    MainPanel controls_; // every control, by its role
 
     std::unique_ptr<SavePlace> save_place_;
     LessonFiles* lessons_ = nullptr;
     std::unique_ptr<RunController> runs_;
     std::unique_ptr<ReaderTexts> reader_texts_; // what a screen reader is told
-    bool run_captions_ = false; // the captions have lost their " =" to a run
-    bool built_ = false;        // the controls are there to take texts
-    Shown shown_;       // what students see
-    LessonNotes notes_; // the teacher's, written again with the lesson
-    std::string language_; // as given; empty: the desktop's
+    bool run_captions_ = false;                 // the captions have lost their " =" to a run
+    bool built_ = false;                        // the controls are there to take texts
+    Shown shown_;                               // what students see
+    LessonNotes notes_;                         // the teacher's, written again with the lesson
+    std::string language_;                      // as given; empty: the desktop's
     QPointer<ReportWindow> report_;
     QPointer<LabWindow> lab_;
-    Zoom zoom_;               // as given or keyed
+    Zoom zoom_;              // as given or keyed
     double zoom_factor_ = 1; // the factor drawn at, fitted or not
 };
 
