@@ -37,6 +37,22 @@
 namespace vibrano {
 namespace {
 
+// A closed window is gone, even before Qt has deleted it: the next press
+// makes a new one.
+template <class Window> void forget_closed(QPointer<Window>& window) {
+    if (window && !window->isVisible()) {
+        window->deleteLater();
+        window = nullptr;
+    }
+}
+
+// Shows a window of the main window's above it, with the keyboard.
+void bring_forward(QWidget& window) {
+    window.show();
+    window.raise();
+    window.activateWindow();
+}
+
 QString one_decimal(double value) {
     return QString::fromStdString(format_fixed(value, Pattern::OneDecimal));
 }
@@ -242,15 +258,9 @@ void MainWindow::save_clicked() {
 void MainWindow::report_clicked() {
     // A lesson that hides REPORT offers it nowhere, its shortcut included.
     if (!shown_.report) return;
-    // A closed report window is gone, even before Qt has deleted it.
-    if (report_ && !report_->isVisible()) {
-        report_->deleteLater();
-        report_ = nullptr;
-    }
+    forget_closed(report_);
     if (!report_) report_ = new ReportWindow(this, shown_);
-    report_->show();
-    report_->raise();
-    report_->activateWindow();
+    bring_forward(*report_);
     report_->show_summary(state_);
     // The closed form is the free spring's: a drive's motion is not it.
     if (equation_applies(friction()) && !runs_->drive()) report_->show_equation(state_);
@@ -259,19 +269,13 @@ void MainWindow::report_clicked() {
 void MainWindow::open_lab_view() {
     // The lab view shows a finished run, as the graph's menu does.
     if (runs_->running() || !runs_->record().started()) return;
-    // A closed lab view is gone, even before Qt has deleted it.
-    if (lab_ && !lab_->isVisible()) {
-        lab_->deleteLater();
-        lab_ = nullptr;
-    }
+    forget_closed(lab_);
     if (!lab_) {
         lab_ = new LabWindow(this, *save_place_, [this](const QString& t) { tell_user_(t); });
         if (!shown_.period) lab_->hide_numbers();
     }
     lab_->show_run(runs_->record());
-    lab_->show();
-    lab_->raise();
-    lab_->activateWindow();
+    bring_forward(*lab_);
 }
 
 Lesson MainWindow::lesson() const {
