@@ -8,6 +8,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <random>
 #include <string>
 
 namespace vibrano {
@@ -18,9 +19,9 @@ namespace fs = std::filesystem;
 class LessonFile : public ::testing::Test {
 protected:
     void SetUp() override {
+        // A folder of this test's own, whatever else runs beside it.
         folder = fs::temp_directory_path() /
-                 ("vibrano-lesson-test-" +
-                  std::to_string(::testing::UnitTest::GetInstance()->random_seed()) + "-" +
+                 ("vibrano-lesson-test-" + std::to_string(std::random_device{}()) + "-" +
                   ::testing::UnitTest::GetInstance()->current_test_info()->name());
         fs::remove_all(folder);
         fs::create_directories(folder);
