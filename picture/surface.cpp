@@ -10,19 +10,18 @@ Surface::Surface(PixelSize size, Colour background, std::function<void()> on_cha
 }
 
 void Surface::redraw_later(std::function<void(Surface&)> drawing) {
-    latest_redraw_ = drawing;
-    pending_ = std::move(drawing);
+    latest_redraw_ = std::move(drawing);
+    pending_ = true;
     if (on_change_) on_change_();
 }
 
 void Surface::settle() const {
     if (!pending_) return;
-    auto drawing = std::move(pending_);
-    pending_ = nullptr;
+    pending_ = false;
     // The surface is only logically const here: its image becomes what it
     // would have been had the drawing run when it was handed over.
     redrawing_ = true;
-    drawing(const_cast<Surface&>(*this));
+    latest_redraw_(const_cast<Surface&>(*this));
     redrawing_ = false;
 }
 
@@ -76,7 +75,7 @@ void Surface::set_device_ratio(double ratio, int pen_width) {
     // Kept backdrops would restore the pixels of the old ratio.
     logical_.forget_backdrop();
     touched(logical_.image().rect());
-    if (latest_redraw_) pending_ = latest_redraw_;
+    if (latest_redraw_) pending_ = true;
 }
 
 void Surface::keep_backdrop() {

@@ -97,9 +97,10 @@ private:
     std::optional<SurfacePixels> device_; // only on a screen finer than logical pixels
     PixelRect dirty_;
     std::function<void()> on_change_;
-    mutable std::function<void(Surface&)> pending_;
-    // The latest redraw handed over, while nothing has been drawn over it.
+    // The latest redraw handed over, while nothing has been drawn over it,
+    // and whether it is still to run.
     std::function<void(Surface&)> latest_redraw_;
+    mutable bool pending_ = false;
     mutable bool redrawing_ = false; // a handed-over redraw is drawing
 };
 
