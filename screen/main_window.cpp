@@ -91,7 +91,7 @@ MainWindow::MainWindow(WindowSettings settings)
     connect(lab, &QAction::triggered, this, [this] { open_lab_view(); });
     addAction(lab);
     add_zoom_keys(
-        this, [this] { return zoom_factor_; }, [this](double factor) { set_zoom({factor, false}); });
+        this, [this] { return zoom(); }, [this](double factor) { set_zoom({factor, false}); });
     set_zoom(settings.zoom);
     cover_screen();
     // A lesson double-clicked that could not be opened is told over the window.
@@ -170,9 +170,10 @@ void MainWindow::set_zoom(Zoom zoom) {
     zoom_to(zoom.fit ? fit_zoom(width(), height(), logicalDpiX()) : zoom.factor);
 }
 
+double MainWindow::zoom() const { return toolkit::zoom_of(this); }
+
 void MainWindow::zoom_to(double factor) {
-    if (factor == zoom_factor_) return;
-    zoom_factor_ = factor;
+    if (factor == zoom()) return;
     // The pictures keep their logical images (SAVE writes them) and draw
     // sharp at the new size: the strip of a run at once, the rest from
     // their next drawing on.
@@ -184,7 +185,7 @@ void MainWindow::zoom_to(double factor) {
 
 void MainWindow::place_panel() {
     const TwipsCorner at = panel_corner(toolkit::pixels_to_twips(width(), this),
-                                        toolkit::pixels_to_twips(height(), this), zoom_factor_);
+                                        toolkit::pixels_to_twips(height(), this), zoom());
     toolkit::place(controls_.panel, at.left, at.top, panel_width_twips, panel_height_twips);
 }
 

@@ -42,7 +42,7 @@ public:
     void open_lab_view();
     // How large the title and the panel are drawn now: a factor of their own
     // size. The zoom keys and --zoom change it; "fit" follows the window's size.
-    double zoom() const { return zoom_factor_; }
+    double zoom() const;
     void set_zoom(Zoom zoom);
 
     // The setup as a lesson keeps it: the fields' texts, the friction chosen,
@@ -100,8 +100,7 @@ private:
     std::string language_;                      // as given; empty: the desktop's
     QPointer<ReportWindow> report_;
     QPointer<LabWindow> lab_;
-    Zoom zoom_;              // as given or keyed
-    double zoom_factor_ = 1; // the factor drawn at, fitted or not
+    Zoom zoom_; // as given or keyed; the factor drawn at is the toolkit's zoom_of
 };
 
 } // namespace vibrano
