@@ -3,6 +3,7 @@
 #include "model/parameters.h"
 #include "picture/graph.h"
 #include "picture/strip.h"
+#include "screen/contrast_scheme.h"
 #include "screen/focus_frame.h"
 #include "screen/friction_list.h"
 #include "screen/surface_view.h"
@@ -126,8 +127,9 @@ MainPanel build_main_panel(QWidget& window, const Preset& preset) {
     place(c.friction_list, 120, 1560, 2775, 405);
     if (preset.friction) c.friction_list->choose(*preset.friction);
 
-    c.x_caption = caption_label(controls, "x_caption", 120, QColor(255, 0, 0));
-    c.v_caption = caption_label(controls, "v_caption", 720, QColor(0, 0, 255));
+    const CaptionColours colours = caption_colours(false);
+    c.x_caption = caption_label(controls, "x_caption", 120, colours.x);
+    c.v_caption = caption_label(controls, "v_caption", 720, colours.v);
     c.accel_caption = caption_label(controls, "accel_caption", 1320,
                                     window.palette().color(QPalette::ButtonText));
     c.x_value = label(controls, "x_value", "", 6240, 120, 855, 375);
