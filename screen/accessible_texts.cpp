@@ -1,6 +1,6 @@
 #include "screen/accessible_texts.h"
 
-#include "model/number_text.h"
+#include "screen/toolkit.h"
 
 #include <cmath>
 
@@ -29,13 +29,9 @@ std::vector<ControlText> translated(std::initializer_list<Marked> marked) {
     return texts;
 }
 
-QString number(double value, Pattern pattern = Pattern::OneDecimal) {
-    return QString::fromStdString(format_fixed(value, pattern));
-}
-
 QString peak_text(const char* text, const Peak& peak) {
-    return translated(text).arg(number(peak.value, Pattern::TwoDecimals),
-                                number(peak.t, Pattern::TwoDecimals));
+    return translated(text).arg(toolkit::fixed_number(peak.value, Pattern::TwoDecimals),
+                                toolkit::fixed_number(peak.t, Pattern::TwoDecimals));
 }
 
 } // namespace
@@ -217,7 +213,7 @@ QString strip_description(std::optional<double> ball_x) {
                                                       "The ball is %1 metres right of the middle")
                                   : QT_TRANSLATE_NOOP("vibrano::AccessibleTexts",
                                                       "The ball is %1 metres left of the middle"))
-        .arg(number(std::abs(*ball_x)));
+        .arg(toolkit::fixed_number(std::abs(*ball_x)));
 }
 
 QString graph_description(std::optional<double> span, const std::optional<RunPeaks>& run) {
@@ -226,7 +222,7 @@ QString graph_description(std::optional<double> span, const std::optional<RunPea
                                             "Empty but for its time axis, from 0 to %1 seconds: "
                                             "RUN plots x in red, v in blue and the acceleration "
                                             "in black against time"))
-            .arg(number(*span));
+            .arg(toolkit::fixed_number(*span));
     if (!run || !span)
         return translated(QT_TRANSLATE_NOOP("vibrano::AccessibleTexts",
                                             "Empty: RUN plots x in red, v in blue and the "
@@ -236,7 +232,7 @@ QString graph_description(std::optional<double> span, const std::optional<RunPea
                                  "x in red, v in blue and the acceleration in black, against "
                                  "time from 0 to %1 seconds; the run went to %2 seconds. %3 %4 "
                                  "%5"))
-        .arg(number(*span), number(run->last.t),
+        .arg(toolkit::fixed_number(*span), toolkit::fixed_number(run->last.t),
              peak_text(QT_TRANSLATE_NOOP("vibrano::AccessibleTexts",
                                          "Largest x: %1 metres at %2 seconds."),
                        run->x),

@@ -53,10 +53,6 @@ void bring_forward(QWidget& window) {
     window.activateWindow();
 }
 
-QString one_decimal(double value) {
-    return QString::fromStdString(format_fixed(value, Pattern::OneDecimal));
-}
-
 } // namespace
 
 MainWindow::MainWindow(WindowSettings settings)
@@ -226,10 +222,10 @@ void MainWindow::clear_values() {
 }
 
 void MainWindow::show_values(const Sample& sample) {
-    controls_.v_value->setText(one_decimal(sample.v));
-    controls_.accel_value->setText(one_decimal(sample.accel));
-    controls_.x_value->setText(one_decimal(sample.x));
-    controls_.time_value->setText("t [s]  " + one_decimal(sample.t));
+    controls_.v_value->setText(toolkit::fixed_number(sample.v));
+    controls_.accel_value->setText(toolkit::fixed_number(sample.accel));
+    controls_.x_value->setText(toolkit::fixed_number(sample.x));
+    controls_.time_value->setText("t [s]  " + toolkit::fixed_number(sample.t));
 }
 
 void MainWindow::show_run_captions() {

@@ -5,6 +5,7 @@
 #include "runs/run_controller.h"
 #include "screen/accessible_texts.h"
 #include "screen/surface_view.h"
+#include "screen/toolkit.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -82,7 +83,7 @@ void ReaderTexts::refresh() {
     std::optional<RunPeaks> run;
     if (!x_value_->text().isEmpty()) run = run_peaks(runs_.record());
     const QString time =
-        run ? QString::fromStdString(format_fixed(run->last.t, Pattern::OneDecimal)) : QString();
+        run ? toolkit::fixed_number(run->last.t) : QString();
     x_value_->setAccessibleName(accessible::value_name(Quantity::x, x_value_->text()));
     v_value_->setAccessibleName(accessible::value_name(Quantity::v, v_value_->text()));
     accel_value_->setAccessibleName(accessible::value_name(Quantity::accel, accel_value_->text()));

@@ -64,6 +64,10 @@ void zoom_window(QWidget* window, double factor) {
     }
 }
 
+QString fixed_number(double value, Pattern pattern) {
+    return QString::fromStdString(format_fixed(value, pattern));
+}
+
 void yield() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 
 void end() {

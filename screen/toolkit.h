@@ -1,4 +1,6 @@
 #pragma once
+#include "model/number_text.h"
+
 #include <QString>
 #include <Qt>
 
@@ -44,6 +46,10 @@ void end();
 // waits for OK. The text is shown as typed: what the user typed and a message
 // quotes is never read as markup.
 void tell(QWidget* parent, const QString& text);
+
+// `value` as the window writes numbers: one of the model's fixed patterns,
+// a decimal point in every language.
+QString fixed_number(double value, Pattern pattern = Pattern::OneDecimal);
 
 // A caption's carriage returns (character 13) start new lines.
 QString caption(const std::string& text);
