@@ -2,9 +2,11 @@
 #include "options/preset.h"
 #include "options/window_choices.h"
 
+#include <array>
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <string_view>
 
 namespace vibrano {
 
@@ -31,6 +33,9 @@ struct Lesson {
     std::optional<Zoom> zoom; // none: not said
     Shown shown;
 };
+
+// The keys of the four parameter fields, in the fields' order (mass, k, xo, vo).
+inline constexpr std::array<std::string_view, 4> field_keys{"mass", "k", "x0", "v0"};
 
 // The version of the format this program reads and writes.
 inline constexpr int lesson_version = 1;

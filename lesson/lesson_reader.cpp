@@ -109,7 +109,8 @@ struct Key {
 
 // Every key a lesson holds after its version line, in the order written.
 const std::array<Key, 12>& keys() {
-    static const auto field = [](std::size_t f, std::string_view name) {
+    static const auto field = [](std::size_t f) {
+        const std::string_view name = field_keys[f];
         return Key{name,
                    [f, name](std::string_view v, Lesson& l) {
                        return text_of(name, v, most_field, l.preset.texts[f]);
@@ -123,10 +124,10 @@ const std::array<Key, 12>& keys() {
          [](std::string_view v, Lesson& l) {
              return text_of("description", v, most_description, l.notes.description);
          }},
-        field(MassField, "mass"),
-        field(StiffnessField, "k"),
-        field(DisplacementField, "x0"),
-        field(VelocityField, "v0"),
+        field(MassField),
+        field(StiffnessField),
+        field(DisplacementField),
+        field(VelocityField),
         {"friction",
          [](std::string_view v, Lesson& l) -> std::string {
              l.preset.friction = friction_named(v);

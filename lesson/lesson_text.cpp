@@ -1,19 +1,12 @@
 #include "lesson/lesson_text.h"
 
 #include "model/friction.h"
+#include "model/number_text.h"
 
-#include <charconv>
 #include <string_view>
 
 namespace vibrano {
 namespace {
-
-// The fewest digits that read back as `value`.
-std::string shortest(double value) {
-    char text[32];
-    const auto end = std::to_chars(text, text + sizeof text, value).ptr;
-    return std::string(text, end);
-}
 
 // A value as the reader gives it back: quoted when blanks at its ends, or
 // quotes around it, would be lost.
@@ -42,14 +35,13 @@ std::string lesson_text(const Lesson& lesson) {
             "# the period.\n";
     line(text, "title", lesson.notes.title);
     line(text, "description", lesson.notes.description);
-    const char* fields[4] = {"mass", "k", "x0", "v0"};
-    for (std::size_t f = 0; f < 4; ++f) line(text, fields[f], lesson.preset.texts[f]);
+    for (std::size_t f = 0; f < 4; ++f) line(text, field_keys[f], lesson.preset.texts[f]);
     if (lesson.preset.friction) line(text, "friction", friction_name(*lesson.preset.friction));
     if (const auto& drive = lesson.preset.drive)
-        line(text, "drive", shortest(drive->force) + ":" + shortest(drive->omega));
+        line(text, "drive", shortest_text(drive->force) + ":" + shortest_text(drive->omega));
     if (!lesson.language.empty()) line(text, "language", lesson.language);
     if (const auto& zoom = lesson.zoom)
-        line(text, "zoom", zoom->fit ? "fit" : shortest(zoom->factor));
+        line(text, "zoom", zoom->fit ? "fit" : shortest_text(zoom->factor));
     line(text, "report", shown(lesson.shown.report));
     line(text, "period", shown(lesson.shown.period));
     return text;

@@ -185,4 +185,10 @@ std::string format_fixed(double value, Pattern pattern) {
     return out;
 }
 
+std::string shortest_text(double value) {
+    char text[32];
+    const auto written = std::to_chars(text, text + sizeof text, value);
+    return std::string(text, written.ptr);
+}
+
 } // namespace vibrano

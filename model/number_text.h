@@ -27,4 +27,8 @@ enum class Pattern { OneDecimal /* "0.0" */, TwoDecimals /* "0.00" */ };
 // decimal point whatever the locale, a minus sign for a negative value.
 std::string format_fixed(double value, Pattern pattern);
 
+// `value` (any unit) in the fewest digits that read back as it, with a
+// period whatever the locale.
+std::string shortest_text(double value);
+
 } // namespace vibrano

@@ -5,19 +5,7 @@
 #include "model/quoted_text.h"
 #include "model/user_text.h"
 
-#include <charconv>
-
 namespace vibrano {
-namespace {
-
-// The shortest digits that read back as `value`, with a period whatever the locale.
-std::string shortest(double value) {
-    char buf[32];
-    const auto written = std::to_chars(buf, buf + sizeof buf, value);
-    return std::string(buf, written.ptr);
-}
-
-} // namespace
 
 std::optional<std::string> decimal_comma_warning(const std::array<std::string, 4>& texts) {
     std::string told;
@@ -29,7 +17,7 @@ std::optional<std::string> decimal_comma_warning(const std::array<std::string, 4
         told += fill(user_text("vibrano::ParameterNotice",
                                "%1: %2 is read as %3: the number ends at the comma, and "
                                "decimals take a period."),
-                     {field_label(field), quote_typed(typed), shortest(parse_number(typed))});
+                     {field_label(field), quote_typed(typed), shortest_text(parse_number(typed))});
     }
     if (told.empty()) return std::nullopt;
     return told;
